@@ -1,0 +1,2 @@
+// Entry of the interactive program.
+int main() { return 0; }

@@ -1,0 +1,66 @@
+// The drawing context of a paint: pens, fonts, lines, text and bitmap copies
+// onto the client surface, with the conventions the application's drawing relies on.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/color.h"
+#include "platform/dib.h"
+#include "platform/font_store.h"
+#include "platform/surface.h"
+
+namespace korvel {
+
+class Painter {
+ public:
+  Painter(Surface& surface, FontStore& fonts);
+
+  // A solid pen. Width 1 draws pixel-exact lines; a wider pen stamps a
+  // width x width square centred on each point of the line (offsets
+  // -width/2 .. (width-1)/2 around it).
+  void SelectPen(int width, ColorRef color);
+  void MoveTo(int x, int y);
+  // Draws from the current position up to, but not including, (x, y), and
+  // makes (x, y) the current position.
+  void LineTo(int x, int y);
+
+  // The selected font stays current for all later text of the paint until
+  // another is selected. A fresh context starts with the system font.
+  void SelectFont(const FontSpec& font);
+  const FontSpec& CurrentFont() const { return font_; }
+  void SetTextColor(ColorRef color);
+  // Draws UTF-8 text with (x, y) the top-left of its cell, in the text
+  // colour on an opaque white cell background.
+  void TextOut(int x, int y, std::string_view utf8);
+  // Width in pixels that TextOut would cover with the current font.
+  int TextWidth(std::string_view utf8);
+
+  // Plain copy of the top-left width x height pixels of a bitmap to (x, y).
+  void Blit(const Dib& source, int x, int y, int width, int height);
+
+  // Asks the window to show what has been drawn so far (progress during a
+  // long operation inside a paint). Does nothing without a window.
+  void Flush() {
+    if (flush_) flush_();
+  }
+  void SetFlushHandler(std::function<void()> flush) { flush_ = std::move(flush); }
+
+  Surface& Target() { return surface_; }
+  FontStore& Fonts() { return fonts_; }
+
+ private:
+  void StampPen(int x, int y);
+
+  Surface& surface_;
+  FontStore& fonts_;
+  int penWidth_ = 1;
+  ColorRef penColor_ = kBlack;
+  int currentX_ = 0;
+  int currentY_ = 0;
+  FontSpec font_{};
+  ColorRef textColor_ = kBlack;
+  std::function<void()> flush_;
+};
+
+}  // namespace korvel

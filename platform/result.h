@@ -1,0 +1,31 @@
+// A value or the message that says why there is none.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace korvel {
+
+template <class T>
+class Result {
+ public:
+  static Result Ok(T value) { return Result(std::move(value), {}); }
+  static Result Fail(std::string message) { return Result(std::nullopt, std::move(message)); }
+
+  bool ok() const { return value_.has_value(); }
+  explicit operator bool() const { return ok(); }
+  T& value() { return *value_; }
+  const T& value() const { return *value_; }
+  T* operator->() { return &*value_; }
+  const T* operator->() const { return &*value_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  Result(std::optional<T> value, std::string error)
+      : value_(std::move(value)), error_(std::move(error)) {}
+  std::optional<T> value_;
+  std::string error_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,2 @@
+// The interactive window on SDL2 (filled in by the SDL backend).
+namespace korvel {}

@@ -1,0 +1,90 @@
+// What the application asks of the window it runs in: repaints, the title,
+// questions, file dialogs and the end of the loop. The interactive window and
+// the headless backend both provide it, so one application runs on either.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/painter.h"
+
+namespace korvel {
+
+enum class MessageKind {
+  Paint,
+  LeftButtonDown,
+  LeftButtonUp,
+  PointerMove,
+  RightButtonDown,
+  KeyDown,
+  Close,
+  Destroy,
+};
+
+constexpr int kKeyEnter = 13;
+constexpr int kKeyOther = 0;
+
+struct WindowMessage {
+  MessageKind kind = MessageKind::Paint;
+  int x = 0;  // client coordinates of mouse messages
+  int y = 0;
+  int key = kKeyOther;  // virtual key of KeyDown; Enter (main or keypad) is 13
+};
+
+enum class MessageBoxStyle { Ok, YesNoQuestion };
+enum class MessageBoxAnswer { Ok, Yes, No };
+
+struct FileFilter {
+  std::string label;    // e.g. "すべてのファイル(*.*)"
+  std::string pattern;  // e.g. "*.*"
+};
+
+struct FileDialogRequest {
+  std::string title;
+  std::vector<FileFilter> filters;  // the first one is selected
+  std::string defaultExtension;     // appended when the typed name has none
+  bool fileMustExist = false;       // open dialog
+  bool confirmOverwrite = false;    // save dialog
+};
+
+struct ChosenFile {
+  std::string path;       // full path
+  std::string fileTitle;  // the name without its folder
+};
+
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+
+  // Invalidates the whole client area with erase: the next paint starts
+  // from a white client area and redraws everything.
+  virtual void RequestRepaint() = 0;
+  virtual void SetTitle(std::string_view utf8) = 0;
+
+  // A paint's drawing context; valid between BeginPaint and EndPaint.
+  virtual Painter& BeginPaint() = 0;
+  virtual void EndPaint() = 0;
+
+  // Modal question; 'owned' boxes belong to the window, others stand alone.
+  virtual MessageBoxAnswer ShowMessageBox(std::string_view caption, std::string_view text,
+                                          MessageBoxStyle style, bool owned) = 0;
+  // On success the chosen file's folder becomes the current directory.
+  virtual std::optional<ChosenFile> ShowOpenDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<ChosenFile> ShowSaveDialog(const FileDialogRequest& request) = 0;
+
+  // Destroying the window delivers the destroy message.
+  virtual void DestroyWindow() = 0;
+  // Ends the message loop with this exit code.
+  virtual void PostQuit(int exitCode) = 0;
+};
+
+// The single window procedure that every backend delivers messages to.
+class WindowProcedure {
+ public:
+  virtual ~WindowProcedure() = default;
+  virtual void HandleMessage(WindowHost& host, const WindowMessage& message) = 0;
+};
+
+}  // namespace korvel

@@ -1,0 +1,2 @@
+// Runs the application headless from a script.
+int main() { return 0; }
