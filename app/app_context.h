@@ -1,0 +1,36 @@
+// What a click action or a page section works with.
+#pragma once
+
+#include <string>
+
+#include "app/state.h"
+#include "image/planes.h"
+#include "platform/dib.h"
+#include "platform/window_host.h"
+
+namespace korvel {
+
+// The label drawers' shared text buffer: a label code missing from a page's
+// table would draw the text the previous label left here.
+struct LabelTextBuffer {
+  std::string text;
+};
+
+struct AppContext {
+  AppState& state;
+  ImagePlanes& planes;
+  WindowHost& host;
+};
+
+// One paint: the drawing context, the canvas bitmap it fills and the picture
+// loaded from disk for this paint.
+struct PaintContext : AppContext {
+  Painter& painter;
+  Dib& canvas;          // CanvasBitmap, 960 x 672, bottom-up
+  const Dib& picture;   // the top-left of the loaded picture
+  LabelTextBuffer& labels;
+
+  CanvasBytes CanvasPixels() { return CanvasBytes(canvas.bytes.data(), kCanvasBytes); }
+};
+
+}  // namespace korvel

@@ -1,0 +1,119 @@
+// The paint cycle: reload the picture, build the canvas, capture and keep
+// what was asked for, then run the active page's section.
+#include <algorithm>
+#include <filesystem>
+
+#include "app/korvel_application.h"
+#include "app/pages.h"
+#include "image/keep_slots.h"
+
+namespace korvel {
+namespace {
+
+constexpr std::string_view kOpenPrompt = "[Enter] ⇒ ファイルを開く";
+
+FileDialogRequest OpenDialogRequest() {
+  FileDialogRequest request;
+  request.title = "BMP File Open";
+  request.filters = {{"ビットマップファイル(*.bmp)", "*.bmp"}, {"すべてのファイル(*.*)", "*.*"}};
+  request.defaultExtension = "bmp";
+  request.fileMustExist = true;
+  return request;
+}
+
+// Copies the top-left 960 x 672 pixels of the picture to the canvas's
+// top-left corner; canvas pixels the picture does not reach stay black.
+void CopyPictureToCanvas(const Dib& picture, Dib& canvas) {
+  std::fill(canvas.bytes.begin(), canvas.bytes.end(), std::uint8_t{0});
+  const int width = std::min(picture.width, canvas.width);
+  const int height = std::min(picture.height, canvas.height);
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(picture.ScreenRow(y), static_cast<std::size_t>(width) * 3, canvas.ScreenRow(y));
+  }
+}
+
+}  // namespace
+
+void KorvelApplication::OpenDialog(WindowHost& host, Painter& painter) {
+  SharedState& s = state_.shared;
+  painter.TextOut(100, 470, kOpenPrompt);
+  const std::optional<ChosenFile> chosen = host.ShowOpenDialog(OpenDialogRequest());
+  if (chosen) {
+    s.CurrentImageFile = chosen->path;
+    s.CurrentImageFileTitle = chosen->fileTitle;
+  }
+  s.OpenRequest = 0;
+}
+
+void KorvelApplication::SetWindowTitle(WindowHost& host) {
+  const bool english = state_.shared.UiLanguage == kEnglish;
+  host.SetTitle(state_.shared.CurrentImageFileTitle + " / " +
+                (english ? "KORVEL TESSA 4 SAMPLE veziraraz" : "コルベルテッサ 4 サンプル veziraraz"));
+}
+
+// Steps 4 to 9 of a paint: false when no picture can be loaded.
+bool KorvelApplication::LoadPictureAndCanvas(Dib& picture) {
+  SharedState& s = state_.shared;
+  if (s.CurrentImageFile.empty()) return false;
+  Result<DecodedPicture> loaded = LoadBmpFile(s.CurrentImageFile, kCanvasWidth, kCanvasHeight);
+  if (!loaded) return false;
+  s.SourceWidth = loaded->storedWidth;
+  s.SourceHeight = loaded->storedHeight;
+  s.CanvasWidth = kCanvasWidth;
+  s.CanvasHeight = kCanvasHeight;
+  s.ImageTop = 32;
+  const int pictureWidth = s.SourceWidth / 4 * 4;
+  const int pictureHeight = s.SourceHeight / 4 * 4;
+  const int cappedWidth = std::min(pictureWidth, kCanvasWidth);
+  const int cappedHeight = std::min(pictureHeight, kCanvasHeight);
+  if (cappedWidth != s.LastPictureWidth || cappedHeight != s.LastPictureHeight) {
+    s.LastPictureWidth = cappedWidth;
+    s.LastPictureHeight = cappedHeight;
+    s.FirstCapture = 1;
+  }
+  picture = std::move(loaded->topLeft);
+  CopyPictureToCanvas(picture, canvas_);
+  WhitenMargins(CanvasBytes(canvas_.bytes.data(), kCanvasBytes), pictureWidth, pictureHeight,
+                kCanvasWidth, kCanvasHeight);
+  return true;
+}
+
+void KorvelApplication::WriteRequestedKeeps(WindowHost& host) {
+  const SharedState& s = state_.shared;
+  const ConstCanvasBytes fresh(canvas_.bytes.data(), kCanvasBytes);
+  for (int slot = 1; slot <= 13; ++slot) {
+    if (s.KeepSelector == slot) {
+      WriteKeepSlot(host, slot, KeepSource::CanvasBytes, fresh, *planes_, s.ViewScale);
+    }
+  }
+  if (s.PageId == kPageFilter && s.OpenKeepMarker == kOpenKeepMarkerSet) {
+    WriteKeepSlot(host, 1, KeepSource::CanvasBytes, fresh, *planes_, s.ViewScale);
+  }
+}
+
+void KorvelApplication::PaintCycle(WindowHost& host) {
+  Painter& painter = host.BeginPaint();
+  SharedState& s = state_.shared;
+  if (s.OpenRequest == 1) OpenDialog(host, painter);
+  SetWindowTitle(host);
+  Dib picture;
+  if (!LoadPictureAndCanvas(picture)) {
+    host.EndPaint();
+    return;
+  }
+  const ConstCanvasBytes fresh(canvas_.bytes.data(), kCanvasBytes);
+  if (s.PageId == kPageTop && s.FirstCapture == 1 && s.LightCoreMode == 0) {
+    LoadSavedFromBitmap(*planes_, fresh, kCanvasWidth, kCanvasHeight);
+    LoadWorkFromBitmap(*planes_, fresh, kCanvasWidth, kCanvasHeight);
+    s.FirstCapture = 2;
+    s.LightCoreMode = 2;
+  }
+  WriteRequestedKeeps(host);
+  if (const PageSection* section = FindPageSection(s.PageId)) {
+    PaintContext paint{{state_, *planes_, host}, painter, canvas_, picture, labels_};
+    section->paint(paint);
+  }
+  host.EndPaint();
+}
+
+}  // namespace korvel
