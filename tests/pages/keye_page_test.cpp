@@ -1,0 +1,116 @@
+// The K.eye page: passes on click, accumulation, reset, keep and save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "pages/keye/korvel_eye.h"
+#include "tests/support/app_session.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_pictures.h"
+#include "tests/support/text_probe.h"
+
+namespace korvel {
+namespace {
+
+using namespace korvel::testing;
+
+constexpr int kLightButtonY = 170;
+constexpr int kBothButtonY = 300;
+
+bool SameCanvas(const PlaneSet& a, const PlaneSet& b) {
+  for (int c = 0; c < 3; ++c) {
+    for (int i = 0; i < kCanvasPixels; ++i) {
+      if (a.Channel(c)[i] != b.Channel(c)[i]) return false;
+    }
+  }
+  return true;
+}
+
+struct KeyePageFixture : ::testing::Test {
+  TempFolder folder;
+  AppSession session;
+  std::unique_ptr<ImagePlanes> expected = std::make_unique<ImagePlanes>();
+
+  KeyePageFixture() {
+    const std::string path = (folder / "p.bmp").string();
+    WriteBmp(path, 320, 240);
+    session.Start(path);
+    session.Click(430, 16);
+    expected->work = session.app.Planes().work;
+  }
+  void ExpectPass(int variant) {
+    KorvelEyeSettings settings;
+    settings.variant = variant;
+    KorvelEyePass(*expected, kCanvasWidth, kCanvasHeight, 16, settings, nullptr);
+  }
+  const PlaneSet& Work() { return session.app.Planes().work; }
+};
+
+TEST_F(KeyePageFixture, EachClickRunsExactlyOnePassOnTheResultSoFar) {
+  session.Click(50, kLightButtonY);
+  ExpectPass(5);
+  EXPECT_TRUE(SameCanvas(Work(), expected->work));
+  EXPECT_EQ(session.State().keye.KeApplyRequest, 0);
+  session.Expose();  // a repaint alone runs nothing
+  EXPECT_TRUE(SameCanvas(Work(), expected->work));
+  session.Click(50, kLightButtonY);
+  ExpectPass(5);
+  EXPECT_TRUE(SameCanvas(Work(), expected->work));
+  // The frame of the result is white on screen.
+  EXPECT_EQ(session.Pixel(100, 32), kWhite);
+  EXPECT_EQ(session.Pixel(108, 39), kWhite);
+}
+
+TEST_F(KeyePageFixture, BothMatchesLightUntilChannelStatisticsExist) {
+  session.Click(50, kBothButtonY);
+  ExpectPass(5);
+  EXPECT_TRUE(SameCanvas(Work(), expected->work));
+}
+
+TEST_F(KeyePageFixture, ResetBringsBackTheEntryImageAndKeepsTheVariant) {
+  const PlaneSet entry = Work();
+  session.Click(50, 430);  // Dark
+  session.Click(50, 430);
+  session.Click(50, 70);  // Reset
+  EXPECT_TRUE(SameCanvas(Work(), entry));
+  EXPECT_EQ(session.Shared().KeVariant, 6);
+  EXPECT_EQ(session.State().keye.BlindMode, 0);
+}
+
+TEST_F(KeyePageFixture, KeepFiveWritesTheImageOnDisplay) {
+  session.Click(50, kLightButtonY);
+  session.Click(50, 590);
+  std::ifstream in("KEEP5.bmp", std::ios::binary);
+  std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_EQ(file.size(), 54 + kCanvasBytes);
+  const auto& canvas = session.app.CanvasBitmap().bytes;
+  EXPECT_TRUE(std::equal(canvas.begin(), canvas.end(), file.begin() + 54));
+}
+
+TEST_F(KeyePageFixture, SaveOpensTheDialogAndWritesThePictureArea) {
+  session.host.QueueSaveAnswer({folder / "result"});  // the default extension is added
+  session.Click(50, 615);
+  EXPECT_NE(session.log.str().find("dialog: 名前をつけて保存する"), std::string::npos);
+  EXPECT_EQ(std::filesystem::file_size(folder / "result.bmp"), 54u + 320 * 240 * 3);
+}
+
+TEST_F(KeyePageFixture, IntroductionShowsOnEntryAndResetMarkExplainsItself) {
+  const Surface& window = session.host.Client();
+  EXPECT_TRUE(ShowsText(window, 120, 708, kLabelFont12, kBlack,
+                        "Ｋ.アイ [<>] (A)画像にコルベルアイ処理をほどこす; "
+                        "処理後の画像は内部メモリーに保存される;"));
+  session.Click(20, 40);  // the reset mark
+  EXPECT_TRUE(ShowsText(window, 120, 708, kLabelFont12, Rgb(100, 100, 32),
+                        "リセットマーク [<>] 初期状態に戻るためのスイッチ;"));
+}
+
+TEST_F(KeyePageFixture, VariantButtonsEndEveryPaintUnpressed) {
+  session.Click(50, kLightButtonY);
+  // An unpressed button has its heavy right edge in its own colour.
+  EXPECT_EQ(session.Pixel(92, 174), Rgb(240, 200, 210));
+}
+
+}  // namespace
+}  // namespace korvel

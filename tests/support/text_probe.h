@@ -1,0 +1,37 @@
+// Checks that a text appears in the window exactly as a given font draws it.
+#pragma once
+
+#include <string_view>
+
+#include "platform/painter.h"
+#include "tests/support/app_session.h"
+
+namespace korvel::testing {
+
+// Draws the text alone on a white surface with the font and colour given and
+// compares the inner rows of its cell with the window (the outer rows may
+// carry a control's box edges).
+inline bool ShowsText(const Surface& window, int x, int y, const FontSpec& font, ColorRef color,
+                      std::string_view text) {
+  Surface expected(window.width, window.height);
+  Painter painter(expected, SharedFonts());
+  painter.SelectFont(font);
+  painter.SetTextColor(color);
+  painter.TextOut(x, y, text);
+  const int width = painter.TextWidth(text);
+  const int height = SharedFonts().CellHeight(font);
+  bool inked = false;
+  for (int row = y + 3; row < y + height - 1; ++row) {
+    for (int col = x; col < x + width; ++col) {
+      if (expected.At(col, row) != window.At(col, row)) return false;
+      inked = inked || expected.At(col, row) != kWhite;
+    }
+  }
+  return inked;
+}
+
+inline constexpr FontSpec kSystemFont{FaceKind::System, 16};
+inline constexpr FontSpec kLabelFont12{FaceKind::Label, 12};
+inline constexpr FontSpec kLabelFont14{FaceKind::Label, 14};
+
+}  // namespace korvel::testing
