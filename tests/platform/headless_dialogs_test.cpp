@@ -1,0 +1,115 @@
+// The headless dialogs refuse what the interactive ones refuse and move the
+// current directory as they do; message boxes only take answers they offer.
+#include "platform/headless/headless_dialogs.h"
+
+#include "tests/platform/temp_folder.h"
+
+namespace korvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+FileDialogRequest OpenRequest() {
+  return {"BMP File Open", {{"ビットマップファイル(*.bmp)", "*.bmp"}}, "bmp", true, false};
+}
+FileDialogRequest SaveRequest() {
+  return {"SAVE WITH A NAME", {{"ビットマップファイル(*.bmp)", "*.bmp"}}, "bmp", false, true};
+}
+
+class HeadlessDialogs : public testing::TempFolderTest {};
+
+TEST_F(HeadlessDialogs, OpenChoosesAnExistingFileAndMovesIntoItsFolder) {
+  const fs::path picture = Touch("pictures/写真 1.bmp");
+  const DialogOutcome outcome = AnswerOpenDialog(OpenRequest(), DialogAnswer{picture});
+  ASSERT_TRUE(outcome.chosen.has_value());
+  EXPECT_EQ(outcome.chosen->path, picture.string());
+  EXPECT_EQ(outcome.chosen->fileTitle, "写真 1.bmp");
+  EXPECT_EQ(outcome.logLine, "dialog: BMP File Open -> " + picture.string());
+  EXPECT_EQ(fs::current_path(), folder_ / "pictures");
+}
+
+TEST_F(HeadlessDialogs, OpenRefusesWhatTheRealDialogRefuses) {
+  Touch("pictures/a.bmp");
+  const fs::path missing = folder_ / "missing.bmp";
+  const fs::path pictures = folder_ / "pictures";
+  fs::current_path(folder_);
+  struct Case {
+    std::optional<DialogAnswer> queued;
+    std::string log;
+  };
+  const Case cases[] = {
+      {std::nullopt, "dialog: BMP File Open -> cancel (no answer queued)"},
+      {DialogAnswer{}, "dialog: BMP File Open -> cancel"},
+      {DialogAnswer{missing},
+       "dialog: BMP File Open -> cancel (" + missing.string() + " does not exist)"},
+      {DialogAnswer{pictures},
+       "dialog: BMP File Open -> cancel (" + pictures.string() + " is a folder)"},
+  };
+  for (const Case& c : cases) {
+    const DialogOutcome outcome = AnswerOpenDialog(OpenRequest(), c.queued);
+    EXPECT_FALSE(outcome.chosen.has_value()) << c.log;
+    EXPECT_EQ(outcome.logLine, c.log);
+    EXPECT_EQ(fs::current_path(), folder_) << "a cancelled dialog moved the directory";
+  }
+}
+
+TEST_F(HeadlessDialogs, OpenFindsTheNameWithTheDefaultExtension) {
+  const fs::path withExtension = Touch("photo.bmp");
+  const fs::path bare = Touch("notes");
+  fs::current_path(folder_);
+  // A relative name is taken in the dialog's folder, the current directory.
+  EXPECT_EQ(AnswerOpenDialog(OpenRequest(), DialogAnswer{"photo"}).chosen->path,
+            withExtension.string());
+  EXPECT_EQ(AnswerOpenDialog(OpenRequest(), DialogAnswer{bare}).chosen->path, bare.string());
+  FileDialogRequest anyFile = OpenRequest();
+  anyFile.fileMustExist = false;
+  EXPECT_TRUE(AnswerOpenDialog(anyFile, DialogAnswer{folder_ / "new.bmp"}).chosen.has_value());
+}
+
+TEST_F(HeadlessDialogs, SaveAddsTheDefaultExtensionAndNeedsAnExistingFolder) {
+  const fs::path existing = Touch("old.bmp");
+  EXPECT_EQ(AnswerSaveDialog(SaveRequest(), DialogAnswer{folder_ / "out"}).chosen->path,
+            (folder_ / "out.bmp").string());
+  EXPECT_EQ(AnswerSaveDialog(SaveRequest(), DialogAnswer{folder_ / "out.txt"}).chosen->fileTitle,
+            "out.txt");
+  // The scripted answer stands for a confirmed overwrite.
+  EXPECT_EQ(AnswerSaveDialog(SaveRequest(), DialogAnswer{existing}).chosen->path,
+            existing.string());
+  EXPECT_EQ(fs::current_path(), folder_);
+
+  const fs::path nowhere = folder_ / "no such folder";
+  const DialogOutcome refused = AnswerSaveDialog(SaveRequest(), DialogAnswer{nowhere / "a.bmp"});
+  EXPECT_FALSE(refused.chosen.has_value());
+  EXPECT_EQ(refused.logLine,
+            "dialog: SAVE WITH A NAME -> cancel (" + nowhere.string() + " does not exist)");
+  EXPECT_EQ(AnswerSaveDialog(SaveRequest(), std::nullopt).logLine,
+            "dialog: SAVE WITH A NAME -> cancel (no answer queued)");
+}
+
+TEST(HeadlessMessageBox, TakesOnlyAnswersItsButtonsOffer) {
+  using A = MessageBoxAnswer;
+  using S = MessageBoxStyle;
+  struct Case {
+    S style;
+    std::optional<A> queued;
+    A answer;
+    std::string logEnd;
+  };
+  const Case cases[] = {
+      {S::YesNoQuestion, A::Yes, A::Yes, "-> yes"},
+      {S::YesNoQuestion, A::No, A::No, "-> no"},
+      {S::YesNoQuestion, std::nullopt, A::No, "-> no (no answer queued)"},
+      {S::YesNoQuestion, A::Ok, A::No, "-> no (queued ok is not one of its buttons)"},
+      {S::Ok, A::Ok, A::Ok, "-> ok"},
+      {S::Ok, std::nullopt, A::Ok, "-> ok (no answer queued)"},
+      {S::Ok, A::Yes, A::Ok, "-> ok (queued yes is not one of its buttons)"},
+  };
+  for (const Case& c : cases) {
+    const MessageBoxOutcome outcome = AnswerMessageBox("確認", "終了\nしますか", c.style, c.queued);
+    EXPECT_EQ(outcome.answer, c.answer) << c.logEnd;
+    EXPECT_EQ(outcome.logLine, "message: 確認 | 終了\\nしますか " + c.logEnd);
+  }
+}
+
+}  // namespace
+}  // namespace korvel
