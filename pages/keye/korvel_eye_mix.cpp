@@ -1,0 +1,140 @@
+// Amplified colour, luminance limiting and 1:15 mixing, one line at a time.
+#include "pages/keye/korvel_eye_mix.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "pages/keye/vector_clones.h"
+
+namespace korvel {
+namespace {
+
+using ByteRow = std::array<std::int32_t, kCanvasWidth>;
+
+// The amplified colour's luminance, summed red, green, blue in that order with
+// each step rounded to double.
+inline double Luminance(double red, double green, double blue) {
+  double luminance = 0.299 * red;
+  luminance += 0.587 * green;
+  luminance += 0.114 * blue;
+  return luminance;
+}
+
+// The table index: how far the luminance, truncated and clamped to 0..255, lies
+// from black or white.
+inline int LimitIndex(double luminance) {
+  const int level = static_cast<int>(std::clamp(luminance, 0.0, 255.0));
+  return std::min(level, 255 - level);
+}
+
+// The same for a luminance known to fit in an int (truncating first and clamping
+// after gives the same level), which vectorises to fewer instructions.
+inline int ByteLimitIndex(double luminance) {
+  const int level = std::clamp(static_cast<int>(luminance), 0, 255);
+  return std::min(level, 255 - level);
+}
+
+// Keeps the share keep of the amplified change, then mixes 1 part of that with 15
+// parts of the pixel's own value; both steps truncate towards zero.
+template <typename Int>
+inline std::int32_t Mixed(Int amplified, Int own, double keep) {
+  Int value = static_cast<Int>(static_cast<double>(amplified - own) * keep) + own;
+  value = (value + 15 * own) / 16;
+  return static_cast<std::int32_t>(std::clamp<Int>(value, 0, 255));
+}
+
+// Byte planes and bases of 0..255 keep every amplified value within a few hundred
+// thousand, so 32-bit integers hold the whole computation. Every loop runs over the full canvas
+// width so that it vectorises without a remainder; the caller puts back the columns that are not
+// computed.
+inline void AmplifyBytes(const ChannelSignal& s, const double* __restrict sums,
+                         std::int32_t* __restrict amplified) {
+  for (int x = 0; x < kCanvasWidth; ++x) {
+    amplified[x] = s.base + s.sign * static_cast<std::int32_t>(s.scale * sums[x] + s.offset);
+  }
+}
+
+inline void MixBytes(const std::int32_t* __restrict amplified, const std::int32_t* __restrict own,
+                     const double* __restrict keep, std::int32_t* __restrict out) {
+  for (int x = 0; x < kCanvasWidth; ++x) out[x] = Mixed(amplified[x], own[x], keep[x]);
+}
+
+KORVEL_VECTOR_CLONES
+void MixByteRows(const LineSums& sums, const LineSignals& signals, const double* limit,
+                 const std::array<const std::int32_t*, 3>& own,
+                 const std::array<std::int32_t*, 3>& out) {
+  std::array<ByteRow, 3> amplified;
+  for (int c = 0; c < 3; ++c) AmplifyBytes(signals[c], sums[c].data(), amplified[c].data());
+  std::array<double, kCanvasWidth> keep;
+  for (int x = 0; x < kCanvasWidth; ++x) {
+    keep[x] = limit[ByteLimitIndex(Luminance(amplified[2][x], amplified[1][x], amplified[0][x]))];
+  }
+  for (int c = 0; c < 3; ++c) MixBytes(amplified[c].data(), own[c], keep.data(), out[c]);
+}
+
+// Any 32-bit plane values: 64-bit integers hold every amplified value.
+void MixAnyLine(ImagePlanes& planes, std::ptrdiff_t row, int first, int last, const LineSums& sums,
+                const LineSignals& signals, const double* limit) {
+  for (int x = first; x < last; ++x) {
+    std::int64_t amplified[3];
+    for (int c = 0; c < 3; ++c) {
+      const ChannelSignal& s = signals[c];
+      amplified[c] = s.base + s.sign * static_cast<std::int64_t>(s.scale * sums[c][x] + s.offset);
+    }
+    const double keep = limit[LimitIndex(Luminance(static_cast<double>(amplified[2]),
+                                                   static_cast<double>(amplified[1]),
+                                                   static_cast<double>(amplified[0])))];
+    for (int c = 0; c < 3; ++c) {
+      const std::int64_t own = planes.saved.Channel(c)[row + x];
+      planes.work.Channel(c)[row + x] = Mixed(amplified[c], own, keep);
+    }
+  }
+}
+
+bool BasesAreBytes(const LineSignals& signals) {
+  return std::all_of(signals.begin(), signals.end(),
+                     [](const ChannelSignal& s) { return s.base >= 0 && s.base <= 255; });
+}
+
+}  // namespace
+
+// Any variant other than Dark and Both is taken as Light.
+LineSignals SignalsFor(const KorvelEyeSettings& settings, double gain) {
+  LineSignals signals{};
+  const int medians[3] = {settings.medianBlue, settings.medianGreen, settings.medianRed};
+  for (int c = 0; c < 3; ++c) {
+    if (settings.variant == kKorvelEyeDark) {
+      signals[c] = {-1.0, 255.0 * gain, 255, -1};
+    } else if (settings.variant == kKorvelEyeBoth) {
+      signals[c] = {1.0, -medians[c] * gain, medians[c], 1};
+    }
+  }
+  return signals;
+}
+
+void MixLine(ImagePlanes& planes, int y, int first, int last, const LineSums& sums,
+             const LineSignals& signals, const KorvelEyeKernel& kernel, bool bytePlanes) {
+  const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * kCanvasWidth;
+  if (!bytePlanes || !BasesAreBytes(signals)) {
+    MixAnyLine(planes, row, first, last, sums, signals, kernel.limit.data());
+    return;
+  }
+  const std::array<const std::int32_t*, 3> own = {planes.saved.blue.data() + row,
+                                                  planes.saved.green.data() + row,
+                                                  planes.saved.red.data() + row};
+  const std::array<std::int32_t*, 3> out = {
+      planes.work.blue.data() + row, planes.work.green.data() + row, planes.work.red.data() + row};
+  std::array<ByteRow, 3> aside;
+  for (int c = 0; c < 3; ++c) {
+    std::copy(out[c], out[c] + first, aside[c].begin());
+    std::copy(out[c] + last, out[c] + kCanvasWidth, aside[c].begin() + last);
+  }
+  MixByteRows(sums, signals, kernel.limit.data(), own, out);
+  for (int c = 0; c < 3; ++c) {
+    std::copy(aside[c].begin(), aside[c].begin() + first, out[c]);
+    std::copy(aside[c].begin() + last, aside[c].end(), out[c] + last);
+  }
+}
+
+}  // namespace korvel
