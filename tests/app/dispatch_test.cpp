@@ -63,7 +63,9 @@ TEST_F(DispatchFixture, TabBoundsAreStrict) {
     Press(x, y);
     EXPECT_EQ(shared.PageId, kPageKeye) << x << "," << y;
   }
-  Press(1059, 16);  // tab 10 ends at 1060: Gamon
+  Press(1059, 16);  // right of the last tab: nothing
+  EXPECT_EQ(shared.PageId, kPageKeye);
+  Press(759, 16);  // the last tab, Gamon, ends at 760
   EXPECT_EQ(shared.PageId, kPageGamon);
 }
 
