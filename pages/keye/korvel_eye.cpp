@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 
 #include "pages/keye/korvel_eye_kernel.h"
 #include "pages/keye/korvel_eye_mix.h"
@@ -27,21 +26,6 @@ bool RowsAreBytes(const PlaneSet& planes, int firstRow, int lastRow) {
   }
   return bits <= 255u;
 }
-
-// Follows the pass down the picture: each saved row is checked once, just before
-// it first enters a window, which also brings it into the cache for the sums.
-struct ByteRowTracker {
-  int checkedFrom;                                    // rows checkedFrom..height-1 are checked
-  int lowestOther = std::numeric_limits<int>::max();  // lowest row that is not all bytes
-
-  // Whether rows y - h + 1 .. y + h - 1 are all bytes; y only ever decreases.
-  bool WindowIsBytes(const PlaneSet& saved, int y, int h) {
-    for (; checkedFrom > y - h + 1; --checkedFrom) {
-      if (!RowsAreBytes(saved, checkedFrom - 1, checkedFrom - 1)) lowestOther = checkedFrom - 1;
-    }
-    return lowestOther > y + h - 1;
-  }
-};
 
 // The frame cells of rows firstRow..lastRow: whole rows 0..h and height-h..
 // height-1, and columns 0..h and width-h..width-1 of the rows in between (a
@@ -91,11 +75,12 @@ void KorvelEyePass(ImagePlanes& planes, int width, int height, int n,
   const KorvelEyeKernel kernel = BuildKorvelEyeKernel(n, settings.limitLevel);
   const LineSignals signals = SignalsFor(settings, kernel.gain);
   const int h = kernel.half;
-  // Every line reads only the snapshot, which stays as it is for the whole pass.
-  ByteRowTracker bytes{.checkedFrom = height};
+  // Every line reads only the snapshot, which stays as it is for the whole pass;
+  // one sweep over it, right after it is taken, is cheaper than checking each
+  // line's rows.
+  const bool bytePlanes = RowsAreBytes(planes.saved, 0, height - 1);
   for (int y = height; y >= 0; --y) {
     if (progress != nullptr) progress->BeforeLine(y);
-    const bool bytePlanes = h < y && y < height - h && bytes.WindowIsBytes(planes.saved, y, h);
     ComputeRow(planes, width, height, kernel, y, signals, bytePlanes);
     // The first line, just above the picture, whitens the whole frame, and
     // nothing else writes the work planes during the pass, so from then on each

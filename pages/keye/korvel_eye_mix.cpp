@@ -14,7 +14,7 @@ using ByteRow = std::array<std::int32_t, kCanvasWidth>;
 
 // The amplified colour's luminance, summed red, green, blue in that order with
 // each step rounded to double.
-inline double Luminance(double red, double green, double blue) {
+KORVEL_LOOP_HELPER double Luminance(double red, double green, double blue) {
   double luminance = 0.299 * red;
   luminance += 0.587 * green;
   luminance += 0.114 * blue;
@@ -23,14 +23,14 @@ inline double Luminance(double red, double green, double blue) {
 
 // The table index: how far the luminance, truncated and clamped to 0..255, lies
 // from black or white.
-inline int LimitIndex(double luminance) {
+KORVEL_LOOP_HELPER int LimitIndex(double luminance) {
   const int level = static_cast<int>(std::clamp(luminance, 0.0, 255.0));
   return std::min(level, 255 - level);
 }
 
 // The same for a luminance known to fit in an int (truncating first and clamping
 // after gives the same level), which vectorises to fewer instructions.
-inline int ByteLimitIndex(double luminance) {
+KORVEL_LOOP_HELPER int ByteLimitIndex(double luminance) {
   const int level = std::clamp(static_cast<int>(luminance), 0, 255);
   return std::min(level, 255 - level);
 }
@@ -38,7 +38,7 @@ inline int ByteLimitIndex(double luminance) {
 // Keeps the share keep of the amplified change, then mixes 1 part of that with 15
 // parts of the pixel's own value; both steps truncate towards zero.
 template <typename Int>
-inline std::int32_t Mixed(Int amplified, Int own, double keep) {
+KORVEL_LOOP_HELPER std::int32_t Mixed(Int amplified, Int own, double keep) {
   Int value = static_cast<Int>(static_cast<double>(amplified - own) * keep) + own;
   value = (value + 15 * own) / 16;
   return static_cast<std::int32_t>(std::clamp<Int>(value, 0, 255));
@@ -48,15 +48,16 @@ inline std::int32_t Mixed(Int amplified, Int own, double keep) {
 // thousand, so 32-bit integers hold the whole computation. Every loop runs over the full canvas
 // width so that it vectorises without a remainder; the caller puts back the columns that are not
 // computed.
-inline void AmplifyBytes(const ChannelSignal& s, const double* __restrict sums,
-                         std::int32_t* __restrict amplified) {
+KORVEL_LOOP_HELPER void AmplifyBytes(const ChannelSignal& s, const double* __restrict sums,
+                                     std::int32_t* __restrict amplified) {
   for (int x = 0; x < kCanvasWidth; ++x) {
     amplified[x] = s.base + s.sign * static_cast<std::int32_t>(s.scale * sums[x] + s.offset);
   }
 }
 
-inline void MixBytes(const std::int32_t* __restrict amplified, const std::int32_t* __restrict own,
-                     const double* __restrict keep, std::int32_t* __restrict out) {
+KORVEL_LOOP_HELPER void MixBytes(const std::int32_t* __restrict amplified,
+                                 const std::int32_t* __restrict own, const double* __restrict keep,
+                                 std::int32_t* __restrict out) {
   for (int x = 0; x < kCanvasWidth; ++x) out[x] = Mixed(amplified[x], own[x], keep[x]);
 }
 

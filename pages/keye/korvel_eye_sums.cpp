@@ -35,8 +35,8 @@ constexpr int kPageHalf = 8;
 // The column sum at x: P(x, y) + sum over k = 1..h-1 of u[h + k] * (P(x, y - k) +
 // P(x, y + k)); the profile is symmetric and 1 at the centre. weight[k] = u[h + k].
 template <std::size_t... K>
-inline double ColumnAt(const std::int32_t* centre, const double* weight, int x,
-                       std::index_sequence<K...>) {
+KORVEL_LOOP_HELPER double ColumnAt(const std::int32_t* centre, const double* weight, int x,
+                                   std::index_sequence<K...>) {
   constexpr std::ptrdiff_t kStride = kCanvasWidth;
   return static_cast<double>(centre[x]) +
          ((weight[K + 1] *
@@ -46,7 +46,8 @@ inline double ColumnAt(const std::int32_t* centre, const double* weight, int x,
 }
 
 template <std::size_t... K>
-inline double RowAt(const double* columns, const double* weight, int x, std::index_sequence<K...>) {
+KORVEL_LOOP_HELPER double RowAt(const double* columns, const double* weight, int x,
+                                std::index_sequence<K...>) {
   return columns[x] + ((weight[K + 1] * (columns[x - static_cast<int>(K + 1)] +
                                          columns[x + static_cast<int>(K + 1)])) +
                        ...);
@@ -61,7 +62,8 @@ constexpr std::int32_t PageIntegerWeight(int k) {
 // For byte planes the column sum, an integer multiple of 2^-18, is formed in 32-bit
 // integers: at most 255 * 631,784 (the profile sum times 2^18), below 2^31.
 template <std::size_t... K>
-inline std::int32_t ByteColumnAt(const std::int32_t* centre, int x, std::index_sequence<K...>) {
+KORVEL_LOOP_HELPER std::int32_t ByteColumnAt(const std::int32_t* centre, int x,
+                                             std::index_sequence<K...>) {
   constexpr std::ptrdiff_t kStride = kCanvasWidth;
   return PageIntegerWeight(0) * centre[x] +
          ((PageIntegerWeight(K + 1) * (centre[x - static_cast<std::ptrdiff_t>(K + 1) * kStride] +

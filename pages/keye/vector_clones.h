@@ -13,6 +13,13 @@
 // sum is exact, where there is no rounding to skip.
 #define KORVEL_EXACT_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
-#define KORVEL_VECTOR_CLONES
-#define KORVEL_EXACT_VECTOR_CLONES
+// Out of line all the same: inlined into its caller, a loop loses the restrict
+// view of its buffers and may be left scalar.
+#define KORVEL_VECTOR_CLONES __attribute__((noinline))
+#define KORVEL_EXACT_VECTOR_CLONES __attribute__((noinline))
 #endif
+
+// For the small helpers inside those loops: a helper left as a call keeps the
+// whole loop scalar, and the compiler does not always inline them into a clone
+// on its own.
+#define KORVEL_LOOP_HELPER [[gnu::always_inline]] inline

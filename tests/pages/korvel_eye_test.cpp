@@ -254,13 +254,27 @@ TEST_F(KorvelEyeEqualityTest, ValuesOutsideBytes) {
 }
 
 TEST_F(KorvelEyeEqualityTest, OneRowOutsideBytes) {
-  // Only the lines whose window reaches row 300 leave the byte path; at its
-  // centre weight these values would overflow the 32-bit column sums.
+  // At the centre weight these values would overflow 32-bit column sums: the
+  // pass, and a single line whose window reaches row 300, must leave the byte
+  // path, while a line clear of it may keep it.
   auto picture = std::make_unique<PlaneSet>(*photo);
   for (int x = 0; x < kW; ++x) picture->green[300 * kW + x] = 10'000 + x;
+  const KorvelEyeSettings dark = OddMedians(kKorvelEyeDark);
   std::vector<int> rows;
   for (int y = 290; y <= 310; ++y) rows.push_back(y);
-  ExpectRowsMatchDirectForm(*picture, kPageWindow, OddMedians(kKorvelEyeDark), rows);
+  ExpectRowsMatchDirectForm(*picture, kPageWindow, dark, rows);
+
+  auto planes = std::make_unique<ImagePlanes>();
+  planes->saved = *picture;
+  auto expected = std::make_unique<ImagePlanes>(*planes);
+  const reference::DirectKernel kernel = reference::BuildDirectKernel(kPageWindow);
+  for (int y : {300, 307, 320}) {
+    KorvelEyeLine(*planes, kW, kH, kPageWindow, y, dark);
+    reference::DirectLine(*expected, kW, kH, kernel, y, dark);
+    for (int x = 0; x < kW; ++x) {
+      ASSERT_EQ(planes->work.green[y * kW + x], expected->work.green[y * kW + x]) << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(KorvelEyeTest, ExtremeValuesStillGiveBytes) {
