@@ -237,16 +237,30 @@ void SetHint(const char* name, const char* value) {
   }
 }
 
+// An environment variable, empty when unset.
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+void ReportNoWindow(const std::string& reason) {
+  std::fprintf(stderr, "korvel-tessa: cannot open a window: %s (no display?)\n", reason.c_str());
+}
+
 }  // namespace
 
 int RunSdlProgram(WindowProcedure& procedure, FontStore& fonts) {
-  const bool noDisplay = std::getenv("DISPLAY") == nullptr &&
-                         std::getenv("WAYLAND_DISPLAY") == nullptr &&
-                         std::getenv("SDL_VIDEODRIVER") == nullptr;
-  if (noDisplay) {
-    std::fprintf(stderr, "korvel-tessa: cannot open a window: DISPLAY is not set (no display?)\n");
+  // Only the drivers of a real desktop: left to itself SDL would fall back
+  // to an invisible off-screen window. SDL_VIDEODRIVER, when set, still wins.
+  const std::string display = Environment("DISPLAY");
+  std::string drivers = display.empty() ? "" : "x11";
+  if (!Environment("WAYLAND_DISPLAY").empty()) drivers += drivers.empty() ? "wayland" : ",wayland";
+  const bool driverChosen = !Environment("SDL_VIDEODRIVER").empty();
+  if (drivers.empty() && !driverChosen) {
+    ReportNoWindow("DISPLAY is not set");
     return 1;
   }
+  if (!driverChosen) SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   // Termination signals end the process as usual instead of turning into a
   // close request that asks questions nobody may be there to answer.
   SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -257,15 +271,16 @@ int RunSdlProgram(WindowProcedure& procedure, FontStore& fonts) {
   // An ordinary window: leave the desktop's compositor alone.
   SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "korvel-tessa: cannot open a window: %s (no display?)\n", SDL_GetError());
+    std::string reason = SDL_GetError();
+    if (!display.empty()) reason += " on DISPLAY=" + display;
+    ReportNoWindow(reason);
     return 1;
   }
   int exitCode = 1;
   {
     auto window = SdlWindow::Create(std::string(kInitialWindowTitle), kClientWidth, kClientHeight);
     if (!window) {
-      std::fprintf(stderr, "korvel-tessa: cannot open a window: %s (no display?)\n",
-                   window.error().c_str());
+      ReportNoWindow(window.error());
     } else {
       SdlHost host(std::move(window.value()), procedure, fonts);
       exitCode = host.Run();
