@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,9 +17,11 @@ enum class FaceKind {
   Label,   // the fixed-pitch bold label face; a half-width character advances half a full one
 };
 
+constexpr int kMaxFontHeight = 256;
+
 struct FontSpec {
   FaceKind face = FaceKind::System;
-  int height = 16;  // cell height in pixels
+  int height = 16;  // em height in pixels; a full-width glyph is this wide
   bool operator==(const FontSpec&) const = default;
 };
 
@@ -38,9 +41,18 @@ class FontStore {
   // Finds the faces (IPAGothic for labels, IPAPGothic for the system font)
   // and fails with a message naming what is missing.
   static Result<std::unique_ptr<FontStore>> Open();
+  // The same with other family names; a family that is not installed fails
+  // with a message naming it and the package that provides the usual faces.
+  static Result<std::unique_ptr<FontStore>> OpenFamilies(const std::string& labelFamily,
+                                                         const std::string& systemFamily);
   virtual ~FontStore() = default;
 
+  // Heights outside 1..kMaxFontHeight are taken as the nearest of the two.
+  // The glyph stays valid for the store's lifetime.
   virtual const GlyphBitmap& RenderGlyph(const FontSpec& font, char32_t codepoint) = 0;
+  // Rows of the text cell: the face's ascent and descent at this height,
+  // each rounded up; one more than the height for the label face (13 at
+  // 12), up to three more for the system face (19 at 16).
   virtual int CellHeight(const FontSpec& font) = 0;
 };
 

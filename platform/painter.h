@@ -2,8 +2,10 @@
 // onto the client surface, with the conventions the application's drawing relies on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/color.h"
 #include "platform/dib.h"
@@ -18,7 +20,12 @@ class Painter {
 
   // A solid pen. Width 1 draws pixel-exact lines; a wider pen stamps a
   // width x width square centred on each point of the line (offsets
-  // -width/2 .. (width-1)/2 around it).
+  // -width/2 .. (width-1)/2 around it). Widths outside 1..kMaxPenWidth are
+  // taken as the nearest of the two.
+  static constexpr int kMaxPenWidth = 64;
+  // Lines with an end farther out than this lie outside the drawing space
+  // and draw nothing, which keeps the line arithmetic exact in 64 bits.
+  static constexpr int kMaxCoordinate = 1 << 27;
   void SelectPen(int width, ColorRef color);
   void MoveTo(int x, int y);
   // Draws from the current position up to, but not including, (x, y), and
@@ -31,7 +38,9 @@ class Painter {
   const FontSpec& CurrentFont() const { return font_; }
   void SetTextColor(ColorRef color);
   // Draws UTF-8 text with (x, y) the top-left of its cell, in the text
-  // colour on an opaque white cell background.
+  // colour on an opaque white cell background. The cell is as wide as the
+  // glyph advances and as tall as the font's CellHeight; ink outside it is
+  // cut off. Malformed UTF-8 shows as replacement characters.
   void TextOut(int x, int y, std::string_view utf8);
   // Width in pixels that TextOut would cover with the current font.
   int TextWidth(std::string_view utf8);
@@ -51,6 +60,8 @@ class Painter {
 
  private:
   void StampPen(int x, int y);
+  void DrawLine(int x0, int y0, int x1, int y1);
+  const std::vector<const GlyphBitmap*>& LayOut(std::string_view utf8);
 
   Surface& surface_;
   FontStore& fonts_;
@@ -61,6 +72,11 @@ class Painter {
   FontSpec font_{};
   ColorRef textColor_ = kBlack;
   std::function<void()> flush_;
+
+  // Scratch space of TextOut, kept between calls so a paint full of labels
+  // does not allocate for each one.
+  std::vector<const GlyphBitmap*> glyphs_;
+  std::vector<std::uint8_t> ink_;
 };
 
 }  // namespace korvel

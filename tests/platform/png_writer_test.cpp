@@ -1,0 +1,200 @@
+// PNG and PPM files of the surface: checksums, layout, pixels, failures.
+#include "platform/png_writer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace korvel {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes AsBytes(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
+
+std::uint32_t BigEndian32(const Bytes& bytes, std::size_t at) {
+  return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+         (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+}
+
+TEST(Checksums, MatchPublishedValues) {
+  EXPECT_EQ(Crc32(AsBytes("123456789")), 0xCBF43926u);
+  EXPECT_EQ(Crc32(AsBytes("")), 0u);
+  EXPECT_EQ(Crc32(AsBytes("IEND")), 0xAE426082u);
+  EXPECT_EQ(Adler32(AsBytes("Wikipedia")), 0x11E60398u);
+  EXPECT_EQ(Adler32(AsBytes("")), 1u);
+  // Long enough for both sums to wrap their modulus many times.
+  EXPECT_EQ(Adler32(Bytes(100000, 0xFF)), 0x149A302Cu);
+}
+
+struct Chunk {
+  std::string type;
+  Bytes data;
+};
+
+// Splits a PNG into chunks, checking each chunk's CRC on the way.
+std::vector<Chunk> ReadChunks(const Bytes& png) {
+  const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
+  std::vector<Chunk> chunks;
+  for (std::size_t at = signature.size(); at + 12 <= png.size();) {
+    const std::uint32_t length = BigEndian32(png, at);
+    const auto typeAndData = std::span(png).subspan(at + 4, length + 4);
+    EXPECT_EQ(BigEndian32(png, at + 8 + length), Crc32(typeAndData));
+    chunks.push_back({std::string(typeAndData.begin(), typeAndData.begin() + 4),
+                      Bytes(typeAndData.begin() + 4, typeAndData.end())});
+    at += 12 + length;
+  }
+  return chunks;
+}
+
+// Undoes the stored-block zlib stream, checking its header, each block's
+// length complement, the final flag on the last block only, and the Adler-32.
+Bytes InflateStored(const Bytes& zlib) {
+  EXPECT_EQ(zlib[0], 0x78);
+  EXPECT_EQ((zlib[0] * 256 + zlib[1]) % 31, 0);
+  Bytes raw;
+  std::size_t at = 2;
+  bool last = false;
+  while (!last) {
+    last = zlib.at(at) == 1;
+    EXPECT_TRUE(zlib[at] == 0 || zlib[at] == 1) << "only stored blocks are written";
+    const unsigned length = zlib.at(at + 1) | (zlib.at(at + 2) << 8);
+    const unsigned complement = zlib.at(at + 3) | (zlib.at(at + 4) << 8);
+    EXPECT_EQ(length ^ 0xFFFFu, complement);
+    EXPECT_LE(length, 65535u);
+    raw.insert(raw.end(), zlib.begin() + at + 5, zlib.begin() + at + 5 + length);
+    at += 5 + length;
+  }
+  EXPECT_EQ(at + 4, zlib.size());
+  EXPECT_EQ(BigEndian32(zlib, at), Adler32(raw));
+  return raw;
+}
+
+Surface Pattern(int width, int height) {
+  Surface surface(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) surface.Set(x, y, Rgb(x * 7, y * 5, (x + y) * 3));
+  }
+  return surface;
+}
+
+TEST(EncodePng, HeaderDescribesAn8BitRgbImage) {
+  const auto png = EncodePng(Pattern(3, 2));
+  ASSERT_TRUE(png.ok()) << png.error();
+  const auto chunks = ReadChunks(png.value());
+  ASSERT_EQ(chunks.size(), 3u);
+  EXPECT_EQ(chunks[0].type, "IHDR");
+  EXPECT_EQ(chunks[0].data, (Bytes{0, 0, 0, 3, 0, 0, 0, 2, 8, 2, 0, 0, 0}));
+  EXPECT_EQ(chunks[1].type, "IDAT");
+  EXPECT_EQ(chunks[2].type, "IEND");
+  EXPECT_TRUE(chunks[2].data.empty());
+}
+
+TEST(EncodePng, StoredBlocksReproduceTheRowsTopFirst) {
+  for (const auto& [width, height] : {std::pair{3, 2}, std::pair{1, 1}, std::pair{300, 200}}) {
+    const Surface surface = Pattern(width, height);
+    const auto png = EncodePng(surface);
+    ASSERT_TRUE(png.ok()) << png.error();
+    const Bytes raw = InflateStored(ReadChunks(png.value()).at(1).data);
+    ASSERT_EQ(raw.size(), static_cast<std::size_t>(width * 3 + 1) * height);
+    for (int y = 0; y < height; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * (width * 3 + 1);
+      ASSERT_EQ(raw[row], 0) << "filter byte of row " << y;
+      for (int x = 0; x < width; ++x) {
+        const ColorRef pixel = surface.At(x, y);
+        ASSERT_EQ(raw[row + 1 + 3 * x], RedOf(pixel));
+        ASSERT_EQ(raw[row + 2 + 3 * x], GreenOf(pixel));
+        ASSERT_EQ(raw[row + 3 + 3 * x], BlueOf(pixel));
+      }
+    }
+  }
+}
+
+class ImageFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("korvel_png_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  Bytes Read(const std::filesystem::path& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+  }
+  std::size_t FilesInFolder() const {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_),
+                                                  std::filesystem::directory_iterator()));
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(ImageFiles, PngFileHoldsTheEncodingAndReplacesAnOldFile) {
+  const auto path = folder_ / "shot.png";
+  std::ofstream(path) << "old contents";
+  const Surface surface = Pattern(5, 4);
+  const auto written = WritePng(surface, path.string());
+  ASSERT_TRUE(written.ok()) << written.error();
+  EXPECT_EQ(Read(path), EncodePng(surface).value());
+  EXPECT_EQ(FilesInFolder(), 1u);  // no temporary left beside it
+}
+
+TEST_F(ImageFiles, PpmFileHoldsHeaderAndRgbRows) {
+  const auto path = folder_ / "shot.ppm";
+  Surface surface(2, 1);
+  surface.Set(0, 0, Rgb(1, 2, 3));
+  surface.Set(1, 0, Rgb(250, 128, 0));
+  const auto written = WritePpm(surface, path.string());
+  ASSERT_TRUE(written.ok()) << written.error();
+  Bytes expected = AsBytes("P6\n2 1\n255\n");
+  expected.insert(expected.end(), {1, 2, 3, 250, 128, 0});
+  EXPECT_EQ(Read(path), expected);
+}
+
+struct BadWrite {
+  const char* name;
+  Surface surface;
+  std::string file;  // inside the test's folder
+  std::string message;
+};
+
+class ImageFileFailures : public ImageFiles, public ::testing::WithParamInterface<BadWrite> {};
+
+TEST_P(ImageFileFailures, FailWithAMessageAndLeaveNoFile) {
+  const BadWrite& bad = GetParam();
+  const std::string path = (folder_ / bad.file).string();
+  for (const auto& result : {WritePng(bad.surface, path), WritePpm(bad.surface, path)}) {
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error().find(bad.message), std::string::npos) << result.error();
+  }
+  EXPECT_EQ(FilesInFolder(), 0u);
+}
+
+Surface Mismatched() {
+  Surface surface(4, 4);
+  surface.pixels.pop_back();
+  return surface;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImageFileFailures,
+    ::testing::Values(
+        BadWrite{"EmptySurface", Surface(), "a.png", "empty surface"},
+        BadWrite{"ZeroHeight", Surface(5, 0), "a.png", "empty surface"},
+        BadWrite{"PixelsDoNotMatchSize", Mismatched(), "a.png", "15 pixels, not 4 x 4"},
+        BadWrite{"MissingFolder", Surface(2, 2), "no/such/folder/a.png", "no/such/folder/a.png"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace korvel
