@@ -4,80 +4,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "platform/utf8.h"
 
 namespace korvel {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::string_view kEllipsis = "…";
 
-// Length of the sequence a lead byte starts, 0 for a byte that cannot lead.
-int SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return lead >= 0xC2 ? 2 : 0;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return lead <= 0xF4 ? 4 : 0;
-  return 0;
-}
+// Where each character of a text starts and how far it advances the pen.
+struct Step {
+  std::size_t offset;
+  int advance;
+};
 
-void AppendUtf8(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+std::vector<Step> Steps(FontStore& fonts, const FontSpec& font, std::string_view utf8) {
+  std::vector<Step> steps;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const std::size_t offset = pos;
+    const char32_t cp = DecodeNextCodepoint(utf8, pos);
+    steps.push_back({offset, fonts.RenderGlyph(font, cp).advance});
   }
-}
-
-std::string EncodeUtf8(std::u32string_view text) {
-  std::string out;
-  for (char32_t cp : text) AppendUtf8(cp, out);
-  return out;
-}
-
-int AdvanceOf(FontStore& fonts, const FontSpec& font, char32_t cp) {
-  return fonts.RenderGlyph(font, cp).advance;
+  return steps;
 }
 
 }  // namespace
-
-std::u32string DecodeUtf8(std::string_view utf8) {
-  std::u32string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = SequenceLength(lead);
-    if (length == 0 || i + length > utf8.size()) {
-      out += kReplacement;
-      ++i;
-      continue;
-    }
-    char32_t cp = length == 1 ? lead : (lead & (0x7F >> length));
-    bool valid = true;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) valid = false;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    if (!valid || cp > 0x10FFFF) {
-      out += kReplacement;
-      ++i;
-      continue;
-    }
-    out += cp;
-    i += length;
-  }
-  return out;
-}
 
 void EraseLastCodePoint(std::string& utf8) {
   std::size_t cut = utf8.size();
@@ -91,36 +44,35 @@ void EraseLastCodePoint(std::string& utf8) {
 
 int TextWidth(FontStore& fonts, const FontSpec& font, std::string_view utf8) {
   int width = 0;
-  for (char32_t cp : DecodeUtf8(utf8)) width += AdvanceOf(fonts, font, cp);
+  for (const Step& step : Steps(fonts, font, utf8)) width += step.advance;
   return width;
 }
 
 std::string FitText(FontStore& fonts, const FontSpec& font, std::string_view utf8, int maxWidth) {
   if (TextWidth(fonts, font, utf8) <= maxWidth) return std::string(utf8);
-  const std::u32string text = DecodeUtf8(utf8);
   int width = TextWidth(fonts, font, kEllipsis);
-  std::size_t kept = 0;
-  while (kept < text.size()) {
-    const int next = AdvanceOf(fonts, font, text[kept]);
-    if (width + next > maxWidth) break;
-    width += next;
-    ++kept;
+  std::size_t end = utf8.size();
+  for (const Step& step : Steps(fonts, font, utf8)) {
+    if (width + step.advance > maxWidth) {
+      end = step.offset;
+      break;
+    }
+    width += step.advance;
   }
-  return EncodeUtf8(std::u32string_view(text).substr(0, kept)) + std::string(kEllipsis);
+  return std::string(utf8.substr(0, end)) + std::string(kEllipsis);
 }
 
 std::string FitTail(FontStore& fonts, const FontSpec& font, std::string_view utf8, int maxWidth) {
   if (TextWidth(fonts, font, utf8) <= maxWidth) return std::string(utf8);
-  const std::u32string text = DecodeUtf8(utf8);
+  const std::vector<Step> steps = Steps(fonts, font, utf8);
   int width = TextWidth(fonts, font, kEllipsis);
-  std::size_t start = text.size();
-  while (start > 0) {
-    const int next = AdvanceOf(fonts, font, text[start - 1]);
-    if (width + next > maxWidth) break;
-    width += next;
-    --start;
+  std::size_t start = utf8.size();
+  for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+    if (width + it->advance > maxWidth) break;
+    width += it->advance;
+    start = it->offset;
   }
-  return std::string(kEllipsis) + EncodeUtf8(std::u32string_view(text).substr(start));
+  return std::string(kEllipsis) + std::string(utf8.substr(start));
 }
 
 void DialogCanvas::FillRect(const Rect& r, ColorRef color) {
@@ -154,8 +106,9 @@ void DialogCanvas::Blend(int x, int y, ColorRef color, int coverage) {
 void DialogCanvas::DrawText(int x, int y, std::string_view utf8, ColorRef color,
                             const FontSpec& font) {
   int penX = x;
-  for (char32_t cp : DecodeUtf8(utf8)) {
-    const GlyphBitmap& glyph = fonts_.RenderGlyph(font, cp);
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const GlyphBitmap& glyph = fonts_.RenderGlyph(font, DecodeNextCodepoint(utf8, pos));
     for (int row = 0; row < glyph.rows; ++row) {
       for (int col = 0; col < glyph.width; ++col) {
         const int coverage = glyph.coverage[static_cast<std::size_t>(row) * glyph.width + col];

@@ -47,8 +47,6 @@ constexpr int HeightOf(const Rect& r) {
   return r.bottom - r.top;
 }
 
-// UTF-8 to code points; a malformed byte becomes U+FFFD so any name draws.
-std::u32string DecodeUtf8(std::string_view utf8);
 // Removes the last whole code point (what Backspace deletes).
 void EraseLastCodePoint(std::string& utf8);
 

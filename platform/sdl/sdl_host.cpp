@@ -268,6 +268,9 @@ int RunSdlProgram(WindowProcedure& procedure, FontStore& fonts) {
   SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // A click that activates the window also counts as a click.
   SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The window's pixels go straight to the window system: drawing is all in
+  // software, and a GL texture behind the surface would only add a driver.
+  SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // An ordinary window: leave the desktop's compositor alone.
   SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
