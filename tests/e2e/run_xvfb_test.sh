@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# End to end under a virtual X server: the program starts with the open
+# dialog, a BMP path typed into it and Return show the picture at (100, 32)
+# and put its name in the title.
+# Usage: run_xvfb_test.sh <path of korvel-tessa>
+set -u
+
+name="e2e_sdl_window_under_xvfb"
+if [ $# -ne 1 ] || [ ! -x "$1" ]; then
+  echo "FAIL: $name: usage: $0 <path of korvel-tessa>" >&2
+  exit 2
+fi
+program=$(readlink -f "$1")
+work=$(mktemp -d "${TMPDIR:-/tmp}/korvel-e2e.XXXXXX")
+xvfb_pid=""
+program_pid=""
+keep_work=0
+
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  if [ "$keep_work" -eq 0 ]; then rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $name: $*"
+  keep_work=1
+  echo "  screenshots and logs kept in $work"
+  if [ -s "$work/program.log" ]; then
+    echo "  program output:"
+    sed 's/^/    /' "$work/program.log" | head -40
+  fi
+  exit 1
+}
+
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (make deps installs it)"
+done
+
+# A 64 x 48, 24-bit bottom-up BMP with four coloured quarters (r,g,b):
+# top-left 200,30,40; top-right 30,160,60; bottom-left 40,60,210;
+# bottom-right 250,200,20.
+pixel_run() {  # b g r count -> printf escapes for count pixels
+  local one run="" i
+  one=$(printf '\\x%02x\\x%02x\\x%02x' "$1" "$2" "$3")
+  for ((i = 0; i < $4; i++)); do run+="$one"; done
+  printf '%s' "$run"
+}
+make_bmp() {
+  local top_row bottom_row row
+  top_row="$(pixel_run 40 30 200 32)$(pixel_run 60 160 30 32)"
+  bottom_row="$(pixel_run 210 60 40 32)$(pixel_run 20 200 250 32)"
+  {
+    # File header: "BM", size 9270, reserved, pixel offset 54.
+    printf 'BM\x36\x24\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00'
+    # Info header: 40 bytes, 64 x 48, 1 plane, 24 bits, uncompressed, 9216 bytes.
+    printf '\x28\x00\x00\x00\x40\x00\x00\x00\x30\x00\x00\x00\x01\x00\x18\x00'
+    printf '\x00\x00\x00\x00\x00\x24\x00\x00'
+    printf '\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'
+    # Stored rows run bottom-up: the lower half of the picture comes first.
+    for ((row = 0; row < 24; row++)); do printf "$bottom_row"; done
+    for ((row = 0; row < 24; row++)); do printf "$top_row"; done
+  } >"$1"
+  [ "$(stat -c %s "$1")" -eq 9270 ] || fail "the test picture has the wrong size"
+}
+
+mkdir -p "$work/pictures"
+picture="$work/pictures/pattern.bmp"
+make_bmp "$picture"
+
+# Xvfb picks a free display itself and writes its number to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not report a display within 10 s"
+export DISPLAY=":$(head -1 "$work/display")"
+
+cd "$work/pictures" || fail "cannot enter $work/pictures"
+SDL_VIDEODRIVER=x11 "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'KORVEL TESSA' 2>/dev/null | head -1)
+[ -n "$window" ] || fail "no window titled '...KORVEL TESSA...' appeared within 20 s"
+
+shot="$work/shot.png"
+screenshot() { import -window "$window" "$shot" 2>>"$work/import.log"; }
+# The colour of one client pixel of the last screenshot as r,g,b.
+pixel_at() {
+  convert "$shot" -crop "1x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
+    sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# Wait for the open dialog: the client area stops being plain white.
+for ((i = 0; i < 50; i++)); do
+  screenshot && [ "$(convert "$shot" -format %k info: 2>/dev/null)" -gt 1 ] && break
+  sleep 0.2
+done
+cp "$shot" "$work/dialog.png" 2>/dev/null
+kill -0 "$program_pid" 2>/dev/null || fail "korvel-tessa ended before showing the dialog"
+
+# Without a window manager the pointer decides the keyboard focus.
+xdotool mousemove --window "$window" 600 700
+xdotool windowfocus "$window" 2>/dev/null
+xdotool type --delay 15 "$picture"
+xdotool key Return
+
+checks=(
+  "108 40 200,30,40 top-left quarter"
+  "156 40 30,160,60 top-right quarter"
+  "108 72 40,60,210 bottom-left quarter"
+  "156 72 250,200,20 bottom-right quarter"
+  "100 32 200,30,40 first pixel at (100,32)"
+  "163 79 250,200,20 last pixel at (163,79)"
+  "164 40 255,255,255 right of the picture"
+  "108 80 255,255,255 below the picture"
+  "600 300 255,255,255 inside the canvas, away from the picture"
+)
+# Wait for the picture, then compare every point.
+for ((i = 0; i < 75; i++)); do
+  screenshot && [ "$(pixel_at 108 40)" = "200,30,40" ] && break
+  sleep 0.2
+done
+kill -0 "$program_pid" 2>/dev/null || fail "korvel-tessa ended after the file was chosen"
+problems=()
+for check in "${checks[@]}"; do
+  read -r x y want what <<<"$check"
+  got=$(pixel_at "$x" "$y")
+  [ "$got" = "$want" ] || problems+=("($x,$y) $what: expected $want, got ${got:-nothing}")
+done
+title=$(xdotool getwindowname "$window" 2>/dev/null)
+expected_title="pattern.bmp / コルベルテッサ 4 サンプル veziraraz"
+[ "$title" = "$expected_title" ] || problems+=("title: expected '$expected_title', got '$title'")
+
+if [ ${#problems[@]} -gt 0 ]; then
+  printf '  %s\n' "${problems[@]}"
+  fail "${#problems[@]} check(s) failed"
+fi
+echo "PASS: $name: the picture typed into the open dialog shows at (100,32), title '$title'"
