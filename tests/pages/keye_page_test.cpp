@@ -70,11 +70,11 @@ TEST_F(KeyePageFixture, BothMatchesLightUntilChannelStatisticsExist) {
 }
 
 TEST_F(KeyePageFixture, ResetBringsBackTheEntryImageAndKeepsTheVariant) {
-  const PlaneSet entry = Work();
+  auto entry = std::make_unique<PlaneSet>(Work());
   session.Click(50, 430);  // Dark
   session.Click(50, 430);
   session.Click(50, 70);  // Reset
-  EXPECT_TRUE(SameCanvas(Work(), entry));
+  EXPECT_TRUE(SameCanvas(Work(), *entry));
   EXPECT_EQ(session.Shared().KeVariant, 6);
   EXPECT_EQ(session.State().keye.BlindMode, 0);
 }

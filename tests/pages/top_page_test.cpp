@@ -57,7 +57,9 @@ TEST_F(TopPageFixture, ResetMarkCoversItsFortyFiveByThirtyPixels) {
 
 TEST_F(TopPageFixture, WhiteLabelShowsTextButNoVisibleBox) {
   // Label 99 is boxed in white: nothing but its text differs from the page.
-  for (int x = 2; x < 98; ++x) EXPECT_EQ(session.Pixel(x, 24 - 1), kWhite) << x;
+  // Its top edge lies on row 3 (a 2-pixel pen at y 4).
+  for (int x = 2; x < 98; ++x) EXPECT_EQ(session.Pixel(x, 3), kWhite) << x;
+  EXPECT_EQ(session.Pixel(50, 23), Rgb(80, 160, 240));  // the next label's edge shows
 }
 
 TEST_F(TopPageFixture, GeneralCommentShowsOnceAfterEnteringByTab) {
@@ -74,7 +76,7 @@ TEST_F(TopPageFixture, GeneralCommentShowsOnceAfterEnteringByTab) {
 
 TEST_F(TopPageFixture, LanguageSwitchRedrawsEverythingInEnglish) {
   session.Click(50, 550);
-  EXPECT_TRUE(ShowsText(Window(), 6, 542, kSystemFont, kLabelGrey, "JAPANESE"));
+  EXPECT_TRUE(ShowsText(Window(), 6, 542, kSystemFont, kLabelGrey, "JAPANESE", 89));
   EXPECT_TRUE(ShowsText(Window(), 6, 24, kSystemFont, kLabelGrey, "get image"));
   EXPECT_TRUE(ShowsText(Window(), 102, 10, kLabelFont12, Rgb(200, 100, 100), "Top"));
   EXPECT_TRUE(ShowsText(Window(), 120, 708, kLabelFont12, Rgb(50, 50, 50),
