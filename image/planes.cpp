@@ -54,7 +54,12 @@ void LoadSavedFromBitmap(ImagePlanes& planes, ConstCanvasBytes bytes, int width,
 }
 
 void StoreWorkToBitmap(const ImagePlanes& planes, CanvasBytes bytes, int width, int height) {
-  for (int row = 0; row < height; ++row) {
+  StoreWorkRowsToBitmap(planes, bytes, width, 0, height);
+}
+
+void StoreWorkRowsToBitmap(const ImagePlanes& planes, CanvasBytes bytes, int width, int fromRow,
+                           int toRow) {
+  for (int row = fromRow; row < toRow; ++row) {
     for (int col = 0; col < width; ++col) {
       const std::size_t index = static_cast<std::size_t>(row) * kCanvasWidth + col;
       std::uint8_t* pixel = bytes.data() + index * 3;

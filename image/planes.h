@@ -45,6 +45,9 @@ void LoadWorkFromBitmap(ImagePlanes& planes, ConstCanvasBytes bytes, int width, 
 void LoadSavedFromBitmap(ImagePlanes& planes, ConstCanvasBytes bytes, int width, int height);
 // Keeps the low 8 bits of each value: a value of 300 becomes byte 44.
 void StoreWorkToBitmap(const ImagePlanes& planes, CanvasBytes bytes, int width, int height);
+// The same for the stored rows [fromRow, toRow) only.
+void StoreWorkRowsToBitmap(const ImagePlanes& planes, CanvasBytes bytes, int width, int fromRow,
+                           int toRow);
 void FillWhite(CanvasBytes bytes, int width, int height);
 void WhitenMargins(CanvasBytes bytes, int pictureWidth, int pictureHeight, int canvasWidth,
                    int canvasHeight);

@@ -100,20 +100,21 @@ void Painter::StampPen(int x, int y) {
   }
 }
 
-void Painter::Blit(const Dib& source, int x, int y, int width, int height) {
+void Painter::Blit(const Dib& source, int x, int y, int width, int height, int sourceTop) {
   const std::size_t stride = static_cast<std::size_t>(std::max(source.RowStrideBytes(), 0));
   if (source.height <= 0 || source.bytes.size() < stride * source.height) return;
+  if (sourceTop < 0 || sourceTop >= source.height) return;
   // 64-bit bounds, so positions far off the surface cannot overflow.
   const std::int64_t left = x;
   const std::int64_t top = y;
-  const std::int64_t rows = std::min(height, source.height);
+  const std::int64_t rows = std::min(height, source.height - sourceTop);
   const std::int64_t columns = std::min(width, source.width);
   const std::int64_t firstColumn = std::max<std::int64_t>(0, -left);
   const std::int64_t endColumn = std::min<std::int64_t>(columns, surface_.width - left);
   const std::int64_t firstRow = std::max<std::int64_t>(0, -top);
   const std::int64_t endRow = std::min<std::int64_t>(rows, surface_.height - top);
   for (std::int64_t row = firstRow; row < endRow; ++row) {
-    const std::uint8_t* from = source.ScreenRow(static_cast<int>(row));
+    const std::uint8_t* from = source.ScreenRow(static_cast<int>(sourceTop + row));
     const std::int64_t rowStart = (top + row) * surface_.width + left;
     for (std::int64_t column = firstColumn; column < endColumn; ++column) {
       surface_.pixels[static_cast<std::size_t>(rowStart + column)] =

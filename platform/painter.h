@@ -45,8 +45,9 @@ class Painter {
   // Width in pixels that TextOut would cover with the current font.
   int TextWidth(std::string_view utf8);
 
-  // Plain copy of the top-left width x height pixels of a bitmap to (x, y).
-  void Blit(const Dib& source, int x, int y, int width, int height);
+  // Plain copy of width x height pixels of a bitmap to (x, y), starting at
+  // the bitmap's left edge and its screen row sourceTop.
+  void Blit(const Dib& source, int x, int y, int width, int height, int sourceTop = 0);
 
   // Asks the window to show what has been drawn so far (progress during a
   // long operation inside a paint). Does nothing without a window.

@@ -1,6 +1,7 @@
 // K.eye page controls, in the order a click tests them, and its paint section.
 #include "pages/keye/keye_page.h"
 
+#include <algorithm>
 #include <array>
 
 #include "image/bmp_files.h"
@@ -127,25 +128,48 @@ void ShowCanvas(PaintContext& paint) {
 
 // Progress of a pass: without the blind switch the processed part shows
 // every 128 lines with a grey line under it; with it, only grey lines run
-// down over the picture until the result shows at the end.
+// down over the picture until the result shows at the end. Between two
+// showings only the rows computed since the last one can have changed, so
+// only they are stored and shown again.
 class PassProgress : public KorvelEyeProgress {
  public:
   explicit PassProgress(PaintContext& paint) : paint_(paint) {}
 
   void BeforeLine(int y) override {
-    if (!Blind() && y % 128 == 0) {
-      StoreWorkToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-      ShowCanvas(paint_);
-      paint_.painter.Flush();
-    }
+    if (Blind() || y % 128 != 0) return;
+    // The first line whitened the frame in every row: the first showing
+    // stores the whole canvas.
+    const int fromRow = shownDownTo_ == kNothingShown ? 0 : y + 1;
+    const int toRow = shownDownTo_ == kNothingShown ? kCanvasHeight : shownDownTo_ + 1;
+    StoreAndShowRows(fromRow, std::min(toRow, kCanvasHeight));
+    shownDownTo_ = y;
   }
+  // The window is brought up to date once the grey line is drawn: every 128
+  // lines, or every 16 under the blind switch so the grey runs down smoothly
+  // without presenting the window 673 times.
   void AfterLine(int y) override {
     if (y <= 32) return;
-    if (Blind() || y % 128 == 0) LevelLine(y);
+    if (!Blind() && y % 128 != 0) return;
+    LevelLine(y);
+    if (!Blind() || y % 16 == 0) paint_.painter.Flush();
+  }
+  // After the last line: the rows not yet stored, or all of them.
+  void StoreRest() {
+    const int toRow = shownDownTo_ == kNothingShown ? kCanvasHeight : shownDownTo_ + 1;
+    StoreWorkRowsToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, 0, toRow);
   }
 
  private:
+  static constexpr int kNothingShown = -1;
+
   bool Blind() const { return paint_.state.keye.BlindMode == 1; }
+  void StoreAndShowRows(int fromRow, int toRow) {
+    if (fromRow >= toRow) return;
+    StoreWorkRowsToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, fromRow, toRow);
+    const int screenTop = kCanvasHeight - toRow;
+    paint_.painter.Blit(paint_.canvas, 100, paint_.state.shared.ImageTop + screenTop,
+                        kCanvasWidth, toRow - fromRow, screenTop);
+  }
   void LevelLine(int y) {
     const int base = kCanvasHeight + 32;
     if (y >= base) return;
@@ -155,6 +179,7 @@ class PassProgress : public KorvelEyeProgress {
   }
 
   PaintContext& paint_;
+  int shownDownTo_ = kNothingShown;
 };
 
 void RunPass(PaintContext& paint) {
@@ -167,7 +192,7 @@ void RunPass(PaintContext& paint) {
   settings.medianRed = s.stats.midR;
   PassProgress progress(paint);
   KorvelEyePass(paint.planes, kCanvasWidth, kCanvasHeight, kWindowSize, settings, &progress);
-  StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
+  progress.StoreRest();
 }
 
 void ServeKeepAndSave(PaintContext& paint) {

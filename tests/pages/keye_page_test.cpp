@@ -114,3 +114,72 @@ TEST_F(KeyePageFixture, VariantButtonsEndEveryPaintUnpressed) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+using namespace korvel::testing;
+
+// A headless window that keeps a copy of the client area each time a paint
+// shows its progress.
+class ProgressRecordingHost : public HeadlessHost {
+ public:
+  using HeadlessHost::HeadlessHost;
+  std::vector<Surface> shown;
+
+  Painter& BeginPaint() override {
+    Painter& painter = HeadlessHost::BeginPaint();
+    painter.SetFlushHandler([this] { shown.push_back(Client()); });
+    return painter;
+  }
+};
+
+struct KeyeProgressFixture : ::testing::Test {
+  TempFolder folder;
+  std::ostringstream log;
+  KorvelApplication app;
+  ProgressRecordingHost host{app, SharedFonts(), log};
+
+  KeyeProgressFixture() {
+    const std::string path = (folder / "p.bmp").string();
+    WriteBmp(path, 960, 672);
+    host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(path)});
+    host.Start("start");
+    Click(430, 16);
+  }
+  void Click(int x, int y) {
+    host.Deliver({MessageKind::LeftButtonDown, x, y});
+    host.Deliver({MessageKind::LeftButtonUp, x, y});
+  }
+};
+
+TEST_F(KeyeProgressFixture, PassShowsTheProcessedPartEvery128Lines) {
+  const Surface before = host.Client();
+  Click(50, 170);
+  ASSERT_EQ(host.shown.size(), 5u);  // after lines 640, 512, 384, 256 and 128
+  // After line 384 the rows above window y 320 are done, with the grey
+  // line under them; the rest still shows the picture from before.
+  const Surface& third = host.shown[2];
+  const Surface& after = host.Client();
+  EXPECT_EQ(third.At(500, 300), after.At(500, 300));
+  EXPECT_NE(before.At(500, 300), after.At(500, 300));
+  EXPECT_EQ(third.At(500, 320), Rgb(200, 200, 200));
+  EXPECT_EQ(third.At(500, 500), before.At(500, 500));
+  EXPECT_EQ(third.At(104, 600), kWhite);  // the frame is white from the start
+}
+
+TEST_F(KeyeProgressFixture, BlindPassCoversThePictureWithGreyFromTheTop) {
+  const Surface before = host.Client();
+  Click(50, 530);  // on cover
+  Click(50, 170);
+  ASSERT_EQ(host.shown.size(), 40u);  // every 16th line from 672 down to 48
+  const Surface& middle = host.shown[20];  // after line 352: window y 352
+  EXPECT_EQ(middle.At(500, 200), Rgb(200, 200, 200));
+  EXPECT_EQ(middle.At(500, 352), Rgb(200, 200, 200));
+  EXPECT_EQ(middle.At(500, 400), before.At(500, 400));
+  EXPECT_EQ(middle.At(104, 600), before.At(104, 600));  // not refreshed at all
+  EXPECT_EQ(host.Client().At(104, 600), kWhite);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,126 @@
+// Whole paints on the headless window, and the stages of a Top page paint, for
+// a 960 x 672 24-bit photo-like picture reloaded from disk at every paint.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "app/korvel_application.h"
+#include "platform/bmp_decoder.h"
+#include "platform/headless/headless_host.h"
+#include "tests/support/photo_like.h"
+#include "tests/support/test_pictures.h"
+
+namespace korvel {
+namespace {
+
+// One picture file for the whole run, written once into a temporary folder.
+const std::string& PicturePath() {
+  static const std::string path = [] {
+    const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-paint";
+    std::filesystem::create_directories(folder);
+    auto planes = std::make_unique<PlaneSet>();
+    testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
+    const std::string file = (folder / "photo.bmp").string();
+    testing::WriteBmp(file, kCanvasWidth, kCanvasHeight, [&](int x, int y) {
+      const std::size_t at = static_cast<std::size_t>(kCanvasHeight - 1 - y) * kCanvasWidth + x;
+      return Rgb(planes->red[at], planes->green[at], planes->blue[at]);
+    });
+    std::filesystem::current_path(folder);  // keep files land here
+    return file;
+  }();
+  return path;
+}
+
+FontStore& Fonts() {
+  static std::unique_ptr<FontStore> fonts = std::move(FontStore::Open().value());
+  return *fonts;
+}
+
+struct Session {
+  std::ostringstream log;
+  KorvelApplication app;
+  HeadlessHost host{app, Fonts(), log};
+  Session() {
+    host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(PicturePath())});
+    host.Start("bench");
+  }
+  void Click(int x, int y) {
+    host.Deliver({MessageKind::LeftButtonDown, x, y});
+    host.Deliver({MessageKind::LeftButtonUp, x, y});
+  }
+};
+
+void BM_TopPagePaint(benchmark::State& state) {
+  Session session;
+  for (auto _ : state) session.host.Expose();
+}
+
+void BM_KeyePaintWithPass(benchmark::State& state) {
+  Session session;
+  session.Click(430, 16);
+  for (auto _ : state) session.Click(50, 170);  // B: one Light pass per paint
+}
+
+void BM_KeyePaintWithoutPass(benchmark::State& state) {
+  Session session;
+  session.Click(430, 16);
+  for (auto _ : state) session.host.Expose();
+}
+
+// The stages of a Top page paint, each on its own.
+void BM_StageReloadPicture(benchmark::State& state) {
+  for (auto _ : state) {
+    auto picture = LoadBmpFile(PicturePath(), kCanvasWidth, kCanvasHeight);
+    benchmark::DoNotOptimize(picture);
+  }
+}
+
+void BM_StageCanvasAndMargins(benchmark::State& state) {
+  const Dib picture = LoadBmpFile(PicturePath(), kCanvasWidth, kCanvasHeight)->topLeft;
+  Dib canvas = Dib::Create(kCanvasWidth, kCanvasHeight);
+  for (auto _ : state) {
+    std::copy(picture.bytes.begin(), picture.bytes.end(), canvas.bytes.begin());
+    WhitenMargins(canvas.bytes, kCanvasWidth, kCanvasHeight, kCanvasWidth, kCanvasHeight);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_StagePlanes(benchmark::State& state) {
+  auto planes = std::make_unique<ImagePlanes>();
+  std::vector<std::uint8_t> canvas(kCanvasBytes, 100);
+  for (auto _ : state) {
+    SaveWorkPlanes(*planes, kCanvasWidth, kCanvasHeight);
+    StoreWorkToBitmap(*planes, canvas, kCanvasWidth, kCanvasHeight);
+    LoadWorkFromBitmap(*planes, canvas, kCanvasWidth, kCanvasHeight);
+    LoadSavedFromBitmap(*planes, canvas, kCanvasWidth, kCanvasHeight);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_StageShow(benchmark::State& state) {
+  Surface client(kClientWidth, kClientHeight);
+  Painter painter(client, Fonts());
+  const Dib canvas = Dib::Create(kCanvasWidth, kCanvasHeight);
+  for (auto _ : state) {
+    painter.Blit(canvas, 100, 32, kCanvasWidth, kCanvasHeight);
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+#define KORVEL_MEDIAN_OF_RUNS \
+  Unit(benchmark::kMillisecond)->Repetitions(7)->DisplayAggregatesOnly(true)
+
+BENCHMARK(BM_TopPagePaint)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_KeyePaintWithPass)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_KeyePaintWithoutPass)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_StageReloadPicture)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_StageCanvasAndMargins)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_StagePlanes)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_StageShow)->KORVEL_MEDIAN_OF_RUNS;
+
+}  // namespace korvel
