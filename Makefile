@@ -5,7 +5,7 @@ TEST_DIR := build/test
 BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 
-.PHONY: run test build deps bench fuzz format clean
+.PHONY: run test build deps bench fuzz format clean screenshots
 
 deps:
 	@bash tools/install-deps.sh
@@ -33,6 +33,9 @@ fuzz: deps
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
 	@mkdir -p $(FUZZ_DIR)/corpus
 	@$(FUZZ_DIR)/fuzz_bmp_decoder -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $(FUZZ_DIR)/corpus fuzz/corpus
+
+screenshots: build
+	@bash tools/make-screenshots.sh $(RELEASE_DIR)
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
