@@ -96,6 +96,36 @@ TEST_F(KeyePageFixture, SaveOpensTheDialogAndWritesThePictureArea) {
   EXPECT_EQ(std::filesystem::file_size(folder / "result.bmp"), 54u + 320 * 240 * 3);
 }
 
+// Saving an untouched 640 x 480 picture writes it back as shown: the same
+// bytes but for its last row and column, which the canvas shows white.
+TEST(KeyeSave, UntouchedPictureSavesAsShown) {
+  TempFolder folder;
+  AppSession session;
+  const std::string path = (folder / "in.bmp").string();
+  WriteBmp(path, 640, 480);
+  session.Start(path);
+  session.Click(430, 16);
+  session.host.QueueSaveAnswer({folder / "out.bmp"});
+  session.Click(50, 615);
+  std::ifstream inFile(path, std::ios::binary), outFile(folder / "out.bmp", std::ios::binary);
+  std::vector<std::uint8_t> in{std::istreambuf_iterator<char>(inFile), {}};
+  std::vector<std::uint8_t> out{std::istreambuf_iterator<char>(outFile), {}};
+  ASSERT_EQ(out.size(), 921'654u);
+  ASSERT_EQ(in.size(), out.size());
+  int differing = 0;
+  for (int row = 0; row < 480; ++row) {  // stored rows, bottom first
+    for (int col = 0; col < 640; ++col) {
+      const std::size_t at = 54 + (static_cast<std::size_t>(row) * 640 + col) * 3;
+      const bool whitened = row == 0 || col == 639;
+      for (int c = 0; c < 3; ++c) {
+        const int expected = whitened ? 255 : in[at + c];
+        if (out[at + c] != expected) ++differing;
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(KeyePageFixture, IntroductionShowsOnEntryAndResetMarkExplainsItself) {
   const Surface& window = session.host.Client();
   EXPECT_TRUE(ShowsText(window, 120, 708, kLabelFont12, kBlack,
