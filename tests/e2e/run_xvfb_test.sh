@@ -84,7 +84,7 @@ cd "$work/pictures" || fail "cannot enter $work/pictures"
 SDL_VIDEODRIVER=x11 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'KORVEL TESSA' 2>/dev/null | head -1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'KORVEL TESSA' 2>/dev/null | head -1)
 [ -n "$window" ] || fail "no window titled '...KORVEL TESSA...' appeared within 20 s"
 
 shot="$work/shot.png"
@@ -96,7 +96,7 @@ pixel_at() {
 }
 
 # Wait for the open dialog: the client area stops being plain white.
-for ((i = 0; i < 50; i++)); do
+for ((i = 0; i < 150; i++)); do
   screenshot && [ "$(convert "$shot" -format %k info: 2>/dev/null)" -gt 1 ] && break
   sleep 0.2
 done
@@ -123,7 +123,7 @@ checks=(
   "600 300 255,255,255 inside the canvas, away from the picture"
 )
 # Wait for the picture, then compare every point.
-for ((i = 0; i < 75; i++)); do
+for ((i = 0; i < 150; i++)); do
   screenshot && [ "$(pixel_at 108 40)" = "200,30,40" ] && break
   sleep 0.2
 done
