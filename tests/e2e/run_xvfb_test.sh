@@ -85,7 +85,7 @@ SDL_VIDEODRIVER=x11 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'KORVEL TESSA' 2>/dev/null | head -1)
-[ -n "$window" ] || fail "no window titled '...KORVEL TESSA...' appeared within 20 s"
+[ -n "$window" ] || fail "no window titled '...KORVEL TESSA...' appeared within 60 s"
 
 shot="$work/shot.png"
 screenshot() { import -window "$window" "$shot" 2>>"$work/import.log"; }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <utility>
 #include <vector>
@@ -52,6 +53,9 @@ struct LineCase {
   Pixel to;
   PixelSet covered;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
 class OnePixelLine : public ::testing::TestWithParam<LineCase> {};
 
@@ -107,6 +111,9 @@ struct WidePenCase {
   Pixel to;
   PixelSet covered;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const WidePenCase& c, std::ostream* out) { *out << c.name; }
 
 class WidePen : public ::testing::TestWithParam<WidePenCase> {};
 
@@ -215,6 +222,9 @@ struct BlitCase {
   int height;
   PixelSet covered;  // surface pixels written; each shows the bitmap pixel at its offset
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BlitCase& c, std::ostream* out) { *out << c.name; }
 
 class PainterBlit : public ::testing::TestWithParam<BlitCase> {};
 

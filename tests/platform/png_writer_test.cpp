@@ -2,6 +2,8 @@
 #include "platform/png_writer.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <unistd.h>
 
 #include <filesystem>
@@ -168,6 +170,9 @@ struct BadWrite {
   std::string file;  // inside the test's folder
   std::string message;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadWrite& c, std::ostream* out) { *out << c.name; }
 
 class ImageFileFailures : public ImageFiles, public ::testing::WithParamInterface<BadWrite> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Utf8Case {
   std::string bytes;
   std::u32string expected;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Utf8Case& c, std::ostream* out) { *out << c.name; }
 
 class Utf8Decoding : public ::testing::TestWithParam<Utf8Case> {};
 
