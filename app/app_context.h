@@ -26,8 +26,8 @@ struct AppContext {
 // loaded from disk for this paint.
 struct PaintContext : AppContext {
   Painter& painter;
-  Dib& canvas;          // CanvasBitmap, 960 x 672, bottom-up
-  const Dib& picture;   // the top-left of the loaded picture
+  Dib& canvas;         // CanvasBitmap, 960 x 672, bottom-up
+  const Dib& picture;  // the top-left of the loaded picture
   LabelTextBuffer& labels;
 
   CanvasBytes CanvasPixels() { return CanvasBytes(canvas.bytes.data(), kCanvasBytes); }

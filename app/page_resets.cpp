@@ -22,7 +22,9 @@ void TopOpenReset(AppState& state) {
   state.shared.FirstCapture = 1;
 }
 
-void TopEntryReset(AppState& state) { ResetTopCommon(state); }
+void TopEntryReset(AppState& state) {
+  ResetTopCommon(state);
+}
 
 void FilterReset(AppState& state) {
   state.shared.FirstCapture = 1;
@@ -41,7 +43,9 @@ void MapReset(AppState& state) {
   state.shared.ViewScale = 4;
 }
 
-void DevelopReset(AppState& state) { state.shared.PageCommentRequest = kPageDevelop; }
+void DevelopReset(AppState& state) {
+  state.shared.PageCommentRequest = kPageDevelop;
+}
 
 void KeyeReset(AppState& state) {
   state.shared.KeSizeSelector = 0;
@@ -52,10 +56,16 @@ void KeyeReset(AppState& state) {
   state.keye.BlindMode = 0;
 }
 
-void ContourReset(AppState& state) { state.shared.PageCommentRequest = kPageContour; }
-void AddReset(AppState& state) { state.shared.PageCommentRequest = kPageAdd; }
+void ContourReset(AppState& state) {
+  state.shared.PageCommentRequest = kPageContour;
+}
+void AddReset(AppState& state) {
+  state.shared.PageCommentRequest = kPageAdd;
+}
 void DyeingReset(AppState&) {}
 void DarkReset(AppState&) {}
-void GamonReset(AppState& state) { state.shared.ViewScale = 2; }
+void GamonReset(AppState& state) {
+  state.shared.ViewScale = 2;
+}
 
 }  // namespace korvel

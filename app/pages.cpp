@@ -14,12 +14,13 @@ namespace {
 void PaintImageAndTabs(PaintContext& paint) {
   paint.state.shared.ImageTop = 32;
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  paint.painter.Blit(paint.canvas, 100, paint.state.shared.ImageTop, kCanvasWidth,
-                     kCanvasHeight);
+  paint.painter.Blit(paint.canvas, 100, paint.state.shared.ImageTop, kCanvasWidth, kCanvasHeight);
   DrawTabRow(paint);
 }
 
-bool NoControls(AppContext&, int, int) { return false; }
+bool NoControls(AppContext&, int, int) {
+  return false;
+}
 
 constexpr std::array<PageSection, 11> kSections = {{
     {kPageTop, PaintTopPage, ClickTopPage},
@@ -37,7 +38,9 @@ constexpr std::array<PageSection, 11> kSections = {{
 
 }  // namespace
 
-std::span<const PageSection> PageSections() { return kSections; }
+std::span<const PageSection> PageSections() {
+  return kSections;
+}
 
 const PageSection* FindPageSection(int pageId) {
   for (const PageSection& section : kSections) {

@@ -47,8 +47,9 @@ void KorvelApplication::OpenDialog(WindowHost& host, Painter& painter) {
 
 void KorvelApplication::SetWindowTitle(WindowHost& host) {
   const bool english = state_.shared.UiLanguage == kEnglish;
-  host.SetTitle(state_.shared.CurrentImageFileTitle + " / " +
-                (english ? "KORVEL TESSA 4 SAMPLE veziraraz" : "コルベルテッサ 4 サンプル veziraraz"));
+  host.SetTitle(
+      state_.shared.CurrentImageFileTitle + " / " +
+      (english ? "KORVEL TESSA 4 SAMPLE veziraraz" : "コルベルテッサ 4 サンプル veziraraz"));
 }
 
 // Steps 4 to 9 of a paint: false when no picture can be loaded.

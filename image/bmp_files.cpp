@@ -38,20 +38,20 @@ std::vector<std::uint8_t> BmpHeaders(int width, int height, int reserved1) {
   const std::uint32_t imageSize = 3u * static_cast<std::uint32_t>(width) * height;
   std::vector<std::uint8_t> out;
   out.reserve(kBmpHeadersSize);
-  out.push_back('B');                  // type
-  out.push_back('M');                  //
-  PutU32(out, kBmpHeadersSize + imageSize);  // file size
-  PutU16(out, reserved1);              // reserved 1: the view scale of keep files
-  PutU16(out, 0);                      // reserved 2
-  PutU32(out, kBmpHeadersSize);        // offset of pixel data
-  PutU32(out, 40);                     // info header size
+  out.push_back('B');                               // type
+  out.push_back('M');                               //
+  PutU32(out, kBmpHeadersSize + imageSize);         // file size
+  PutU16(out, reserved1);                           // reserved 1: the view scale of keep files
+  PutU16(out, 0);                                   // reserved 2
+  PutU32(out, kBmpHeadersSize);                     // offset of pixel data
+  PutU32(out, 40);                                  // info header size
   PutU32(out, static_cast<std::uint32_t>(width));   // width
   PutU32(out, static_cast<std::uint32_t>(height));  // height, positive: bottom-up
-  PutU16(out, 1);                      // planes
-  PutU16(out, 24);                     // bits per pixel
-  PutU32(out, 0);                      // compression: none
-  PutU32(out, imageSize);              // image size
-  for (int i = 0; i < 4; ++i) PutU32(out, 0);  // resolutions, colours used, important
+  PutU16(out, 1);                                   // planes
+  PutU16(out, 24);                                  // bits per pixel
+  PutU32(out, 0);                                   // compression: none
+  PutU32(out, imageSize);                           // image size
+  for (int i = 0; i < 4; ++i) PutU32(out, 0);       // resolutions, colours used, important
   return out;
 }
 

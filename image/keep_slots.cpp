@@ -54,10 +54,10 @@ bool ReadKeepSlot(WindowHost& host, int slot, ImagePlanes& planes) {
 
 int AskKeepDeletion(WindowHost& host, int uiLanguage) {
   const bool english = uiLanguage == 2;
-  const MessageBoxAnswer answer = host.ShowMessageBox(
-      english ? "Plese make sure" : "確認",
-      english ? kDeletionQuestionEnglish : kDeletionQuestionJapanese,
-      MessageBoxStyle::YesNoQuestion, true);
+  const MessageBoxAnswer answer =
+      host.ShowMessageBox(english ? "Plese make sure" : "確認",
+                          english ? kDeletionQuestionEnglish : kDeletionQuestionJapanese,
+                          MessageBoxStyle::YesNoQuestion, true);
   return answer == MessageBoxAnswer::Yes ? 1 : 0;
 }
 

@@ -12,7 +12,7 @@
 namespace korvel {
 
 struct DecodedPicture {
-  int storedWidth = 0;   // the size recorded in the file
+  int storedWidth = 0;  // the size recorded in the file
   int storedHeight = 0;
   // The top-left min(storedWidth, keepWidth) x min(storedHeight, keepHeight)
   // pixels of the picture, as a 24-bit bottom-up bitmap.
@@ -25,8 +25,7 @@ constexpr int kMaxBmpDimension = 1 << 15;
 // Decodes a whole BMP file held in memory. Only the top-left region of
 // keepWidth x keepHeight pixels is kept, so a huge picture costs no more
 // memory than the canvas needs.
-Result<DecodedPicture> DecodeBmp(std::span<const std::uint8_t> file, int keepWidth,
-                                 int keepHeight);
+Result<DecodedPicture> DecodeBmp(std::span<const std::uint8_t> file, int keepWidth, int keepHeight);
 
 // Reads the file at path and decodes it as above.
 Result<DecodedPicture> LoadBmpFile(const std::string& path, int keepWidth, int keepHeight);

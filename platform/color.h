@@ -10,9 +10,15 @@ using ColorRef = std::uint32_t;
 constexpr ColorRef Rgb(int r, int g, int b) {
   return static_cast<ColorRef>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
 }
-constexpr int RedOf(ColorRef c) { return static_cast<int>(c & 0xff); }
-constexpr int GreenOf(ColorRef c) { return static_cast<int>((c >> 8) & 0xff); }
-constexpr int BlueOf(ColorRef c) { return static_cast<int>((c >> 16) & 0xff); }
+constexpr int RedOf(ColorRef c) {
+  return static_cast<int>(c & 0xff);
+}
+constexpr int GreenOf(ColorRef c) {
+  return static_cast<int>((c >> 8) & 0xff);
+}
+constexpr int BlueOf(ColorRef c) {
+  return static_cast<int>((c >> 16) & 0xff);
+}
 
 constexpr ColorRef kWhite = Rgb(255, 255, 255);
 constexpr ColorRef kBlack = Rgb(0, 0, 0);

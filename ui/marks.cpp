@@ -7,9 +7,8 @@ namespace korvel {
 namespace {
 
 constexpr std::array<ColorRef, 10> kResetMarkColors = {
-    Rgb(16, 32, 96),   Rgb(16, 128, 32),  Rgb(192, 16, 32), Rgb(192, 192, 16),
-    Rgb(16, 192, 192), Rgb(16, 32, 192),  Rgb(240, 240, 16), Rgb(255, 32, 64),
-    Rgb(16, 96, 96),   Rgb(240, 160, 200)};
+    Rgb(16, 32, 96),  Rgb(16, 128, 32),  Rgb(192, 16, 32), Rgb(192, 192, 16), Rgb(16, 192, 192),
+    Rgb(16, 32, 192), Rgb(240, 240, 16), Rgb(255, 32, 64), Rgb(16, 96, 96),   Rgb(240, 160, 200)};
 
 void Line(Painter& painter, int x0, int y0, int x1, int y1) {
   painter.MoveTo(x0, y0);

@@ -68,8 +68,12 @@ void DrawTabLabel(Painter& painter, const TabRow& tab, int language) {
   painter.TextOut(102 + 60 * tab.slot, 10, language == kEnglish ? tab.english : tab.japanese);
 }
 
-bool TakesSnapshotEnteringFruit(int from) { return from != kPageGamon; }
-bool TakesSnapshotEnteringTint(int from) { return from != kPageTop && from != kPageGamon; }
+bool TakesSnapshotEnteringFruit(int from) {
+  return from != kPageGamon;
+}
+bool TakesSnapshotEnteringTint(int from) {
+  return from != kPageTop && from != kPageGamon;
+}
 
 void EnterFruit(AppContext& c, int from) {
   c.state.shared.PageId = kPageFruit;

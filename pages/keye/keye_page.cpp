@@ -41,9 +41,15 @@ void RequestPass(AppContext& c, int variant) {
   c.state.keye.KeApplyRequest = 1;
 }
 
-void RunLight(AppContext& c) { RequestPass(c, kVariantLight); }
-void RunBoth(AppContext& c) { RequestPass(c, kVariantBoth); }
-void RunDark(AppContext& c) { RequestPass(c, kVariantDark); }
+void RunLight(AppContext& c) {
+  RequestPass(c, kVariantLight);
+}
+void RunBoth(AppContext& c) {
+  RequestPass(c, kVariantBoth);
+}
+void RunDark(AppContext& c) {
+  RequestPass(c, kVariantDark);
+}
 
 void ToggleBlind(AppContext& c) {
   c.state.keye.BlindMode = c.state.keye.BlindMode == 0 ? 1 : 0;
@@ -60,44 +66,96 @@ void RequestSave(AppContext& c) {
   c.state.keye.KeApplyRequest = 0;
 }
 
-void ShowIntroduction(AppContext& c) { c.state.shared.PageCommentRequest = kPageKeye; }
+void ShowIntroduction(AppContext& c) {
+  c.state.shared.PageCommentRequest = kPageKeye;
+}
 
 bool PassRequested(const AppState& s, int variant) {
   return s.shared.KeVariant == variant && s.shared.KeSizeSelector == kSizeSelector16 &&
          s.keye.KeApplyRequest == 1;
 }
-bool LightPressed(const AppState& s) { return PassRequested(s, kVariantLight); }
-bool BothPressed(const AppState& s) { return PassRequested(s, kVariantBoth); }
-bool DarkPressed(const AppState& s) { return PassRequested(s, kVariantDark); }
-bool BlindPressed(const AppState& s) { return s.keye.BlindMode == 1; }
+bool LightPressed(const AppState& s) {
+  return PassRequested(s, kVariantLight);
+}
+bool BothPressed(const AppState& s) {
+  return PassRequested(s, kVariantBoth);
+}
+bool DarkPressed(const AppState& s) {
+  return PassRequested(s, kVariantDark);
+}
+bool BlindPressed(const AppState& s) {
+  return s.keye.BlindMode == 1;
+}
 
 constexpr ControlRow Heading(int code, std::string_view ja, std::string_view en, int y) {
-  return {.code = code, .japanese = ja, .english = en, .x = 4, .y = y, .box = BoxStyle::Heading,
-          .font = LabelFont::Height12, .textOffsetY = 2};
+  return {.code = code,
+          .japanese = ja,
+          .english = en,
+          .x = 4,
+          .y = y,
+          .box = BoxStyle::Heading,
+          .font = LabelFont::Height12,
+          .textOffsetY = 2};
 }
 
 // The grey letters: strengths that this edition does not offer.
 constexpr ControlRow Inactive(int code, std::string_view ja, std::string_view en, int y) {
-  return {.code = code, .japanese = ja, .english = en, .x = 4, .y = y, .color = kInactiveColor,
-          .font = LabelFont::Height14, .textColor = kInactiveColor, .textOffsetY = 2};
+  return {.code = code,
+          .japanese = ja,
+          .english = en,
+          .x = 4,
+          .y = y,
+          .color = kInactiveColor,
+          .font = LabelFont::Height14,
+          .textColor = kInactiveColor,
+          .textOffsetY = 2};
 }
 
 constexpr ControlRow Active(int code, std::string_view ja, std::string_view en, int y,
                             ColorRef color, bool (*pressed)(const AppState&),
                             void (*action)(AppContext&)) {
-  return {.code = code, .japanese = ja, .english = en, .x = 4, .y = y, .color = color,
-          .font = LabelFont::Height14, .textColor = kActiveTextColor, .textOffsetY = 2,
-          .pressed = pressed, .hit = {4, y, 92, y + 20}, .action = action};
+  return {.code = code,
+          .japanese = ja,
+          .english = en,
+          .x = 4,
+          .y = y,
+          .color = color,
+          .font = LabelFont::Height14,
+          .textColor = kActiveTextColor,
+          .textOffsetY = 2,
+          .pressed = pressed,
+          .hit = {4, y, 92, y + 20},
+          .action = action};
 }
 
 const std::array<ControlRow, 24> kKeyeControls = {{
-    {.code = 99, .japanese = "[Ｋ.アイ]", .english = "[KORVEL EYE]", .x = 4, .y = 4,
-     .width = 104, .textOffsetY = 2, .hit = {4, 0, 92, 24}, .action = ShowIntroduction},
-    {.code = kResetMarkCode, .x = 2, .y = 24, .hit = {0, 24, 50, 54}, .action = ResetPage,
-     .markUnit = 6, .markVariant = 3},
-    {.code = 0, .japanese = "リセット", .english = "Reset", .x = 4, .y = 60,
-     .color = Rgb(255, 255, 45), .font = LabelFont::Height12, .textColor = Rgb(100, 100, 100),
-     .textOffsetY = 2, .hit = {4, 60, 92, 80}, .action = ResetPage},
+    {.code = 99,
+     .japanese = "[Ｋ.アイ]",
+     .english = "[KORVEL EYE]",
+     .x = 4,
+     .y = 4,
+     .width = 104,
+     .textOffsetY = 2,
+     .hit = {4, 0, 92, 24},
+     .action = ShowIntroduction},
+    {.code = kResetMarkCode,
+     .x = 2,
+     .y = 24,
+     .hit = {0, 24, 50, 54},
+     .action = ResetPage,
+     .markUnit = 6,
+     .markVariant = 3},
+    {.code = 0,
+     .japanese = "リセット",
+     .english = "Reset",
+     .x = 4,
+     .y = 60,
+     .color = Rgb(255, 255, 45),
+     .font = LabelFont::Height12,
+     .textColor = Rgb(100, 100, 100),
+     .textOffsetY = 2,
+     .hit = {4, 60, 92, 80},
+     .action = ResetPage},
     Active(22, " B", "  B", 164, Rgb(240, 200, 210), LightPressed, RunLight),
     Active(32, " M", "  M", 294, Rgb(160, 180, 190), BothPressed, RunBoth),
     Active(42, " X", "  X", 424, Rgb(60, 110, 130), DarkPressed, RunDark),
@@ -122,8 +180,7 @@ const std::array<ControlRow, 24> kKeyeControls = {{
 }};
 
 void ShowCanvas(PaintContext& paint) {
-  paint.painter.Blit(paint.canvas, 100, paint.state.shared.ImageTop, kCanvasWidth,
-                     kCanvasHeight);
+  paint.painter.Blit(paint.canvas, 100, paint.state.shared.ImageTop, kCanvasWidth, kCanvasHeight);
 }
 
 // Progress of a pass: without the blind switch the processed part shows
@@ -167,8 +224,8 @@ class PassProgress : public KorvelEyeProgress {
     if (fromRow >= toRow) return;
     StoreWorkRowsToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, fromRow, toRow);
     const int screenTop = kCanvasHeight - toRow;
-    paint_.painter.Blit(paint_.canvas, 100, paint_.state.shared.ImageTop + screenTop,
-                        kCanvasWidth, toRow - fromRow, screenTop);
+    paint_.painter.Blit(paint_.canvas, 100, paint_.state.shared.ImageTop + screenTop, kCanvasWidth,
+                        toRow - fromRow, screenTop);
   }
   void LevelLine(int y) {
     const int base = kCanvasHeight + 32;
@@ -199,8 +256,7 @@ void ServeKeepAndSave(PaintContext& paint) {
   SharedState& s = paint.state.shared;
   if (s.KeepRequest == 1) {
     LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    WriteKeepSlot(paint.host, kResultSlot, KeepSource::WorkPlanes, {}, paint.planes,
-                  s.ViewScale);
+    WriteKeepSlot(paint.host, kResultSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
     s.KeepRequest = 0;
   }
   if (s.SaveAsRequest == 1) {
@@ -223,13 +279,17 @@ void DrawKeyeComments(PaintContext& paint) {
 
 }  // namespace
 
-std::span<const ControlRow> KeyePageControls() { return kKeyeControls; }
+std::span<const ControlRow> KeyePageControls() {
+  return kKeyeControls;
+}
 
 void PaintKeyePage(PaintContext& paint) {
   SharedState& s = paint.state.shared;
   s.ImageTop = 32;
-  DrawControls(paint, kKeyeControls, {99, kResetMarkCode, 0, 10, 20, 21, 22, 23, 24, 30, 31,
-                                      32, 33, 34, 40, 41, 42, 43, 44, 50, 51});
+  DrawControls(
+      paint, kKeyeControls,
+      {99, kResetMarkCode, 0, 10, 20, 21, 22, 23, 24, 30, 31, 32, 33, 34, 40, 41, 42, 43, 44, 50,
+       51});
   if (s.RecallRequest == kEntrySlot) {
     ReadKeepSlot(paint.host, kEntrySlot, paint.planes);
     s.RecallRequest = 0;

@@ -14,7 +14,9 @@ constexpr int kCommentSwitchSelector = 1;
 constexpr int kResetMarkSelector = 2;
 constexpr int kLanguageSelector = 8;
 
-void ShowGeneralComment(AppContext& c) { c.state.shared.PageCommentRequest = kPageTop; }
+void ShowGeneralComment(AppContext& c) {
+  c.state.shared.PageCommentRequest = kPageTop;
+}
 
 void OpenPicture(AppContext& c) {
   c.state.shared.OpenRequest = 1;
@@ -30,7 +32,9 @@ void ToggleComments(AppContext& c) {
   }
 }
 
-void ExplainResetMark(AppContext& c) { c.state.top.TopCommentSelector = kResetMarkSelector; }
+void ExplainResetMark(AppContext& c) {
+  c.state.top.TopCommentSelector = kResetMarkSelector;
+}
 
 // Discards the work of every page: the next paint captures the loaded
 // picture afresh into both plane sets.
@@ -50,35 +54,88 @@ void SwitchLanguage(AppContext& c) {
   c.state.top.TopCommentSelector = kLanguageSelector;
 }
 
-bool CommentsOn(const AppState& s) { return s.shared.HelpSwitch == 1; }
+bool CommentsOn(const AppState& s) {
+  return s.shared.HelpSwitch == 1;
+}
 
 constexpr ColorRef kLegendKeyColor = Rgb(200, 100, 100);
 constexpr ColorRef kLegendMeaningColor = Rgb(100, 100, 200);
 
 constexpr ControlRow LegendRow(int code, std::string_view ja, std::string_view en, int y,
                                ColorRef text) {
-  return {.code = code, .japanese = ja, .english = en, .x = 4, .y = y, .box = BoxStyle::Heading,
-          .font = LabelFont::Height12, .textColor = text};
+  return {.code = code,
+          .japanese = ja,
+          .english = en,
+          .x = 4,
+          .y = y,
+          .box = BoxStyle::Heading,
+          .font = LabelFont::Height12,
+          .textColor = text};
 }
 
 const std::array<ControlRow, 14> kTopControls = {{
-    {.code = 99, .japanese = "[ トップ ]", .english = "[ TOP ]", .x = 4, .y = 4,
-     .hit = {4, 0, 92, 24}, .action = ShowGeneralComment},
-    {.code = 0, .japanese = "画像呼出", .english = "get image", .x = 4, .y = 24,
-     .color = Rgb(80, 160, 240), .hit = {4, 24, 92, 44}, .action = OpenPicture},
-    {.code = 110, .japanese = "コメント表示", .english = " comment", .x = 4, .y = 50,
-     .color = Rgb(240, 240, 40), .font = LabelFont::Height12, .textOffsetY = 4,
-     .pressed = CommentsOn, .hit = {4, 50, 92, 70}, .action = ToggleComments},
-    {.code = 120, .japanese = "リセットマーク", .english = "reset mark", .x = 4, .y = 78,
-     .box = BoxStyle::Heading, .font = LabelFont::Height12, .textColor = Rgb(16, 32, 96),
-     .hit = {4, 76, 92, 92}, .action = ExplainResetMark},
-    {.code = kResetMarkCode, .x = 10, .y = 92, .hit = {4, 92, 92, 122},
-     .action = ResetToPicture, .markUnit = 6, .markVariant = 0},
-    {.code = 23, .japanese = "ENGLISH", .english = "JAPANESE", .x = 4, .y = 542,
-     .color = Rgb(255, 192, 128), .hit = {4, 542, 92, 562}, .action = SwitchLanguage},
-    {.code = 150, .japanese = "表示言語", .english = "language", .x = 4, .y = 522,
+    {.code = 99,
+     .japanese = "[ トップ ]",
+     .english = "[ TOP ]",
+     .x = 4,
+     .y = 4,
+     .hit = {4, 0, 92, 24},
+     .action = ShowGeneralComment},
+    {.code = 0,
+     .japanese = "画像呼出",
+     .english = "get image",
+     .x = 4,
+     .y = 24,
+     .color = Rgb(80, 160, 240),
+     .hit = {4, 24, 92, 44},
+     .action = OpenPicture},
+    {.code = 110,
+     .japanese = "コメント表示",
+     .english = " comment",
+     .x = 4,
+     .y = 50,
+     .color = Rgb(240, 240, 40),
+     .font = LabelFont::Height12,
+     .textOffsetY = 4,
+     .pressed = CommentsOn,
+     .hit = {4, 50, 92, 70},
+     .action = ToggleComments},
+    {.code = 120,
+     .japanese = "リセットマーク",
+     .english = "reset mark",
+     .x = 4,
+     .y = 78,
+     .box = BoxStyle::Heading,
+     .font = LabelFont::Height12,
+     .textColor = Rgb(16, 32, 96),
+     .hit = {4, 76, 92, 92},
+     .action = ExplainResetMark},
+    {.code = kResetMarkCode,
+     .x = 10,
+     .y = 92,
+     .hit = {4, 92, 92, 122},
+     .action = ResetToPicture,
+     .markUnit = 6,
+     .markVariant = 0},
+    {.code = 23,
+     .japanese = "ENGLISH",
+     .english = "JAPANESE",
+     .x = 4,
+     .y = 542,
+     .color = Rgb(255, 192, 128),
+     .hit = {4, 542, 92, 562},
+     .action = SwitchLanguage},
+    {.code = 150,
+     .japanese = "表示言語",
+     .english = "language",
+     .x = 4,
+     .y = 522,
      .box = BoxStyle::Heading},
-    {.code = 200, .japanese = "コメント記号", .english = "note code", .x = 2, .y = 574,
+    {.code = 200,
+     .japanese = "コメント記号",
+     .english = "note code",
+     .x = 2,
+     .y = 574,
      .box = BoxStyle::Heading},
     LegendRow(210, "Ａ [<>] Ｂ;", "A [<>] B;", 594, kLegendKeyColor),
     LegendRow(220, " ＡはＢ;", " A is B;", 612, kLegendMeaningColor),
@@ -105,7 +162,9 @@ void DrawTopComments(PaintContext& paint) {
 
 }  // namespace
 
-std::span<const ControlRow> TopPageControls() { return kTopControls; }
+std::span<const ControlRow> TopPageControls() {
+  return kTopControls;
+}
 
 void PaintTopPage(PaintContext& paint) {
   SharedState& s = paint.state.shared;

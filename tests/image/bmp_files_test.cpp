@@ -81,8 +81,8 @@ TEST_F(BmpFilesFixture, MissingOrShortKeepFileReportsAndChangesNothing) {
 }
 
 TEST_F(BmpFilesFixture, KeepIntoAMissingFolderReportsTheWriteFailure) {
-  WriteKeepFile(host, (folder / "no-such-folder" / "KEEP5.bmp").string(),
-                KeepSource::WorkPlanes, {}, *planes, 1);
+  WriteKeepFile(host, (folder / "no-such-folder" / "KEEP5.bmp").string(), KeepSource::WorkPlanes,
+                {}, *planes, 1);
   ASSERT_EQ(host.shown.size(), 1u);
   EXPECT_EQ(host.shown[0].text, "ピクセルデータの書き込みに失敗しました");
   EXPECT_EQ(host.shown[0].caption, "PutBmp");

@@ -202,7 +202,7 @@ TEST_F(KeyeProgressFixture, BlindPassCoversThePictureWithGreyFromTheTop) {
   const Surface before = host.Client();
   Click(50, 530);  // on cover
   Click(50, 170);
-  ASSERT_EQ(host.shown.size(), 40u);  // every 16th line from 672 down to 48
+  ASSERT_EQ(host.shown.size(), 40u);       // every 16th line from 672 down to 48
   const Surface& middle = host.shown[20];  // after line 352: window y 352
   EXPECT_EQ(middle.At(500, 200), Rgb(200, 200, 200));
   EXPECT_EQ(middle.At(500, 352), Rgb(200, 200, 200));

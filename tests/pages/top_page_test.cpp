@@ -47,9 +47,9 @@ TEST_F(TopPageFixture, EarlyLabelsUseTheSystemFontLaterOnesTheLabelFont) {
 
 TEST_F(TopPageFixture, ResetMarkCoversItsFortyFiveByThirtyPixels) {
   const ColorRef navy = Rgb(16, 32, 96);
-  EXPECT_EQ(session.Pixel(10, 92), navy);    // the pole's top
-  EXPECT_EQ(session.Pixel(12, 121), navy);   // the pole's foot
-  EXPECT_EQ(session.Pixel(54, 92), navy);    // the last column, top right block
+  EXPECT_EQ(session.Pixel(10, 92), navy);   // the pole's top
+  EXPECT_EQ(session.Pixel(12, 121), navy);  // the pole's foot
+  EXPECT_EQ(session.Pixel(54, 92), navy);   // the last column, top right block
   EXPECT_NE(session.Pixel(55, 92), navy);
   EXPECT_NE(session.Pixel(10, 122), navy);
   EXPECT_NE(session.Pixel(9, 100), navy);

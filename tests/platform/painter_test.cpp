@@ -55,7 +55,9 @@ struct LineCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class OnePixelLine : public ::testing::TestWithParam<LineCase> {};
 
@@ -113,7 +115,9 @@ struct WidePenCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const WidePenCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WidePenCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class WidePen : public ::testing::TestWithParam<WidePenCase> {};
 
@@ -224,7 +228,9 @@ struct BlitCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const BlitCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BlitCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PainterBlit : public ::testing::TestWithParam<BlitCase> {};
 

@@ -2,13 +2,12 @@
 #include "platform/png_writer.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -172,7 +171,9 @@ struct BadWrite {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const BadWrite& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BadWrite& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ImageFileFailures : public ImageFiles, public ::testing::WithParamInterface<BadWrite> {};
 

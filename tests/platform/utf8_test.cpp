@@ -24,7 +24,9 @@ struct Utf8Case {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Utf8Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Utf8Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class Utf8Decoding : public ::testing::TestWithParam<Utf8Case> {};
 

@@ -1,10 +1,10 @@
 // A fresh folder for a test, made the current directory while it lives.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 namespace korvel::testing {
 

@@ -26,7 +26,8 @@ inline bool ShowsText(const Surface& window, int x, int y, const FontSpec& font,
   for (int row = y + 3; row < y + height - 1; ++row) {
     for (int col = x; col < std::min(x + width, right); ++col) {
       if (expected.At(col, row) != window.At(col, row)) {
-        ADD_FAILURE() << "differs at " << col << "," << row << ": " << window.At(col, row) << " vs " << expected.At(col, row);
+        ADD_FAILURE() << "differs at " << col << "," << row << ": " << window.At(col, row) << " vs "
+                      << expected.At(col, row);
         return false;
       }
       inked = inked || expected.At(col, row) != kWhite;
