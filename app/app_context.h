@@ -31,6 +31,10 @@ struct PaintContext : AppContext {
   LabelTextBuffer& labels;
 
   CanvasBytes CanvasPixels() { return CanvasBytes(canvas.bytes.data(), kCanvasBytes); }
+  // Copies the whole canvas to the window at (100, ImageTop).
+  void ShowCanvas() {
+    painter.Blit(canvas, 100, state.shared.ImageTop, kCanvasWidth, kCanvasHeight);
+  }
 };
 
 }  // namespace korvel

@@ -75,7 +75,7 @@ void KorvelApplication::CloseSequence(WindowHost& host) {
   if (s.KeepDeleteAnswer == 1) DeleteKeepFiles();
   const bool english = s.UiLanguage == kEnglish;
   const MessageBoxAnswer answer = host.ShowMessageBox(
-      english ? "Plese make sure" : "確認", english ? "Close?" : "終了してもよろしいですか",
+      ConfirmationCaption(s.UiLanguage), english ? "Close?" : "終了してもよろしいですか",
       MessageBoxStyle::YesNoQuestion, true);
   if (answer != MessageBoxAnswer::Yes) return;
   DeleteTemporaryFiles();

@@ -14,7 +14,7 @@ namespace {
 void PaintImageAndTabs(PaintContext& paint) {
   paint.state.shared.ImageTop = 32;
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  paint.painter.Blit(paint.canvas, 100, paint.state.shared.ImageTop, kCanvasWidth, kCanvasHeight);
+  paint.ShowCanvas();
   DrawTabRow(paint);
 }
 

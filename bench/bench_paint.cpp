@@ -24,10 +24,7 @@ const std::string& PicturePath() {
     auto planes = std::make_unique<PlaneSet>();
     testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
     const std::string file = (folder / "photo.bmp").string();
-    testing::WriteBmp(file, kCanvasWidth, kCanvasHeight, [&](int x, int y) {
-      const std::size_t at = static_cast<std::size_t>(kCanvasHeight - 1 - y) * kCanvasWidth + x;
-      return Rgb(planes->red[at], planes->green[at], planes->blue[at]);
-    });
+    testing::WritePlanesAsBmp(file, *planes);
     std::filesystem::current_path(folder);  // keep files land here
     return file;
   }();

@@ -52,10 +52,14 @@ bool ReadKeepSlot(WindowHost& host, int slot, ImagePlanes& planes) {
   return ReadKeepFileIntoWork(host, KeepSlotFileName(slot), planes);
 }
 
+std::string_view ConfirmationCaption(int uiLanguage) {
+  return uiLanguage == 2 ? "Plese make sure" : "確認";
+}
+
 int AskKeepDeletion(WindowHost& host, int uiLanguage) {
   const bool english = uiLanguage == 2;
   const MessageBoxAnswer answer =
-      host.ShowMessageBox(english ? "Plese make sure" : "確認",
+      host.ShowMessageBox(ConfirmationCaption(uiLanguage),
                           english ? kDeletionQuestionEnglish : kDeletionQuestionJapanese,
                           MessageBoxStyle::YesNoQuestion, true);
   return answer == MessageBoxAnswer::Yes ? 1 : 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "image/bmp_files.h"
 
@@ -15,6 +16,9 @@ std::string KeepSlotFileName(int slot);
 void WriteKeepSlot(WindowHost& host, int slot, KeepSource source, ConstCanvasBytes canvas,
                    const ImagePlanes& planes, int viewScale);
 bool ReadKeepSlot(WindowHost& host, int slot, ImagePlanes& planes);
+
+// The caption of the program's questions at exit, in the current language.
+std::string_view ConfirmationCaption(int uiLanguage);
 
 // Asks whether the keep files may be deleted; 1 on Yes, 0 otherwise.
 int AskKeepDeletion(WindowHost& host, int uiLanguage);

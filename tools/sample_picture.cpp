@@ -13,9 +13,6 @@ int main(int argc, char** argv) {
   using namespace korvel;
   auto planes = std::make_unique<PlaneSet>();
   testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
-  testing::WriteBmp(argv[1], kCanvasWidth, kCanvasHeight, [&](int x, int y) {
-    const std::size_t at = static_cast<std::size_t>(kCanvasHeight - 1 - y) * kCanvasWidth + x;
-    return Rgb(planes->red[at], planes->green[at], planes->blue[at]);
-  });
+  testing::WritePlanesAsBmp(argv[1], *planes);
   return 0;
 }

@@ -179,10 +179,6 @@ const std::array<ControlRow, 24> kKeyeControls = {{
     Heading(60, "[3] 保存", "[3] Save", 558),
 }};
 
-void ShowCanvas(PaintContext& paint) {
-  paint.painter.Blit(paint.canvas, 100, paint.state.shared.ImageTop, kCanvasWidth, kCanvasHeight);
-}
-
 // Progress of a pass: without the blind switch the processed part shows
 // every 128 lines with a grey line under it; with it, only grey lines run
 // down over the picture until the result shows at the end. Between two
@@ -295,12 +291,12 @@ void PaintKeyePage(PaintContext& paint) {
     s.RecallRequest = 0;
   }
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  ShowCanvas(paint);
+  paint.ShowCanvas();
   if (paint.state.keye.KeApplyRequest == 1) RunPass(paint);
   // The working planes hold exactly the 8-bit values on display.
   LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   paint.state.keye.KeApplyRequest = 0;
-  ShowCanvas(paint);
+  paint.ShowCanvas();
   ServeKeepAndSave(paint);
   DrawControls(paint, kKeyeControls, {60, 61, 62});
   DrawTabRow(paint);

@@ -172,7 +172,7 @@ void PaintTopPage(PaintContext& paint) {
   DrawControls(paint, kTopControls, {99, 0, kResetMarkCode, 150, 23, 200});
   SaveWorkPlanes(paint.planes, kCanvasWidth, kCanvasHeight);
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  paint.painter.Blit(paint.canvas, 100, s.ImageTop, kCanvasWidth, kCanvasHeight);
+  paint.ShowCanvas();
   // Both plane sets end up holding exactly the bytes on display.
   LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   paint.state.keye.KeApplyRequest = 0;

@@ -10,21 +10,9 @@
 
 #include "app/korvel_application.h"
 #include "platform/headless/headless_host.h"
+#include "tests/support/shared_fonts.h"
 
 namespace korvel::testing {
-
-// Fonts are opened once for the whole test run: every session draws text.
-inline FontStore& SharedFonts() {
-  static std::unique_ptr<FontStore> fonts = [] {
-    Result<std::unique_ptr<FontStore>> opened = FontStore::Open();
-    if (!opened) {
-      ADD_FAILURE() << opened.error();
-      std::abort();
-    }
-    return std::move(opened.value());
-  }();
-  return *fonts;
-}
 
 struct AppSession {
   std::ostringstream log;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "image/planes.h"
 #include "platform/color.h"
 
 namespace korvel::testing {
@@ -57,6 +58,15 @@ inline void WriteBmp(const std::string& path, int width, int height,
   }
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+}
+
+// Writes the canvas part of a plane set as a 960 x 672 picture, the right
+// way up (plane row 0 is the bottom row).
+inline void WritePlanesAsBmp(const std::string& path, const PlaneSet& planes) {
+  WriteBmp(path, kCanvasWidth, kCanvasHeight, [&](int x, int y) {
+    const std::size_t at = static_cast<std::size_t>(kCanvasHeight - 1 - y) * kCanvasWidth + x;
+    return Rgb(planes.red[at], planes.green[at], planes.blue[at]);
+  });
 }
 
 }  // namespace korvel::testing

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/painter.h"
-#include "tests/support/app_session.h"
+#include "tests/support/shared_fonts.h"
 
 namespace korvel::testing {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/app_session.h"
+#include "tests/support/shared_fonts.h"
 
 namespace korvel {
 namespace {
