@@ -7,6 +7,7 @@
 #include "image/planes.h"
 #include "platform/dib.h"
 #include "platform/window_host.h"
+#include "platform/worker_pool.h"
 
 namespace korvel {
 
@@ -29,6 +30,7 @@ struct PaintContext : AppContext {
   Dib& canvas;         // CanvasBitmap, 960 x 672, bottom-up
   const Dib& picture;  // the top-left of the loaded picture
   LabelTextBuffer& labels;
+  WorkerPool& workers;  // the program's threads, for a long transform
 
   CanvasBytes CanvasPixels() { return CanvasBytes(canvas.bytes.data(), kCanvasBytes); }
   // Copies the whole canvas to the window at (100, ImageTop).

@@ -33,6 +33,7 @@ class KorvelApplication : public WindowProcedure {
   std::unique_ptr<ImagePlanes> planes_;
   Dib canvas_;  // CanvasBitmap: refilled from the picture at every paint
   LabelTextBuffer labels_;
+  WorkerPool workers_;  // started once, one thread per core
 };
 
 }  // namespace korvel

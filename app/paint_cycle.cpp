@@ -111,7 +111,7 @@ void KorvelApplication::PaintCycle(WindowHost& host) {
   }
   WriteRequestedKeeps(host);
   if (const PageSection* section = FindPageSection(s.PageId)) {
-    PaintContext paint{{state_, *planes_, host}, painter, canvas_, picture, labels_};
+    PaintContext paint{{state_, *planes_, host}, painter, canvas_, picture, labels_, workers_};
     section->paint(paint);
   }
   host.EndPaint();
