@@ -190,11 +190,19 @@ class PassProgress : public KorvelEyeProgress {
 
   void BeforeLine(int y) override {
     if (Blind() || y % 128 != 0) return;
-    // The first line whitened the frame in every row: the first showing
-    // stores the whole canvas.
-    const int fromRow = shownDownTo_ == kNothingShown ? 0 : y + 1;
-    const int toRow = shownDownTo_ == kNothingShown ? kCanvasHeight : shownDownTo_ + 1;
-    StoreAndShowRows(fromRow, std::min(toRow, kCanvasHeight));
+    if (shownDownTo_ == kNothingShown) {
+      // The first line whitened the frame in every row; the rows below y may
+      // be half computed on other threads, so of them only the frame is
+      // stored, and the rest of the canvas shows the picture from before.
+      StoreFrameRowsToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, kCanvasHeight,
+                             kWindowSize, 0, y + 1);
+      StoreRows(y + 1, kCanvasHeight);
+      ShowRows(0, kCanvasHeight);
+    } else {
+      const int toRow = std::min(shownDownTo_ + 1, kCanvasHeight);
+      StoreRows(y + 1, toRow);
+      ShowRows(y + 1, toRow);
+    }
     shownDownTo_ = y;
   }
   // The window is brought up to date once the grey line is drawn: every 128
@@ -216,9 +224,11 @@ class PassProgress : public KorvelEyeProgress {
   static constexpr int kNothingShown = -1;
 
   bool Blind() const { return paint_.state.keye.BlindMode == 1; }
-  void StoreAndShowRows(int fromRow, int toRow) {
-    if (fromRow >= toRow) return;
+  void StoreRows(int fromRow, int toRow) {
     StoreWorkRowsToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, fromRow, toRow);
+  }
+  void ShowRows(int fromRow, int toRow) {
+    if (fromRow >= toRow) return;
     const int screenTop = kCanvasHeight - toRow;
     paint_.painter.Blit(paint_.canvas, 100, paint_.state.shared.ImageTop + screenTop, kCanvasWidth,
                         toRow - fromRow, screenTop);
@@ -244,7 +254,8 @@ void RunPass(PaintContext& paint) {
   settings.medianGreen = s.stats.midG;
   settings.medianRed = s.stats.midR;
   PassProgress progress(paint);
-  KorvelEyePass(paint.planes, kCanvasWidth, kCanvasHeight, kWindowSize, settings, &progress);
+  KorvelEyePass(paint.planes, kCanvasWidth, kCanvasHeight, kWindowSize, settings, &progress,
+                paint.workers);
   progress.StoreRest();
 }
 
