@@ -214,10 +214,12 @@ class PassProgress : public KorvelEyeProgress {
     LevelLine(y);
     if (!Blind() || y % 16 == 0) paint_.painter.Flush();
   }
-  // After the last line: the rows not yet stored, or all of them.
-  void StoreRest() {
+  // After the last line: the rows not yet stored and shown, or all of them
+  // under the blind switch, whose grey lines they cover.
+  void Finish() {
     const int toRow = shownDownTo_ == kNothingShown ? kCanvasHeight : shownDownTo_ + 1;
-    StoreWorkRowsToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, 0, toRow);
+    StoreRows(0, toRow);
+    ShowRows(0, toRow);
   }
 
  private:
@@ -256,7 +258,7 @@ void RunPass(PaintContext& paint) {
   PassProgress progress(paint);
   KorvelEyePass(paint.planes, kCanvasWidth, kCanvasHeight, kWindowSize, settings, &progress,
                 paint.workers);
-  progress.StoreRest();
+  progress.Finish();
 }
 
 void ServeKeepAndSave(PaintContext& paint) {
@@ -302,12 +304,19 @@ void PaintKeyePage(PaintContext& paint) {
     s.RecallRequest = 0;
   }
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  paint.ShowCanvas();
-  if (paint.state.keye.KeApplyRequest == 1) RunPass(paint);
-  // The working planes hold exactly the 8-bit values on display.
-  LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
+  // The working planes end up holding exactly the 8-bit values on display, and
+  // the window showing all of them. A pass leaves only values 0..255 and shows
+  // each row as it finishes, the whole canvas at its first showing (before the
+  // window is next brought up to date), so neither a load nor another showing
+  // would change anything after it.
+  if (paint.state.keye.KeApplyRequest == 1) {
+    if (BlindPressed(paint.state)) paint.ShowCanvas();
+    RunPass(paint);
+  } else {
+    paint.ShowCanvas();
+    LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
+  }
   paint.state.keye.KeApplyRequest = 0;
-  paint.ShowCanvas();
   ServeKeepAndSave(paint);
   DrawControls(paint, kKeyeControls, {60, 61, 62});
   DrawTabRow(paint);
