@@ -1,17 +1,26 @@
 // Times the Korvel Eye pass against its direct form on the same photo-like
-// picture, and the channel statistics refresh.
+// picture, on one thread and on all of them, the whole K.eye paint with a pass,
+// and the channel statistics refresh.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <algorithm>
-#include <limits>
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/korvel_application.h"
 #include "image/planes.h"
 #include "pages/filter/channel_stats.h"
 #include "pages/keye/korvel_eye.h"
+#include "platform/headless/headless_host.h"
+#include "platform/worker_pool.h"
 #include "tests/support/korvel_eye_reference.h"
 #include "tests/support/photo_like.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 
@@ -33,6 +42,12 @@ korvel::KorvelEyeSettings SettingsFor(int variant) {
       .variant = variant, .limitLevel = 2, .medianBlue = 110, .medianGreen = 128, .medianRed = 100};
 }
 
+// The program's pool: one thread per core, started once for the whole run.
+korvel::WorkerPool& AllCores() {
+  static korvel::WorkerPool pool;
+  return pool;
+}
+
 // Each iteration starts from the picture again, so that every pass sees the same input.
 void BM_KorvelEyeDirect(benchmark::State& state) {
   auto planes = PhotoPlanes();
@@ -46,53 +61,127 @@ void BM_KorvelEyeDirect(benchmark::State& state) {
   }
 }
 
+// range(1) threads; 0 for all the cores.
 void BM_KorvelEyePass(benchmark::State& state) {
   auto planes = PhotoPlanes();
   const auto settings = SettingsFor(static_cast<int>(state.range(0)));
+  korvel::WorkerPool one(1);
+  korvel::WorkerPool& pool = state.range(1) == 1 ? one : AllCores();
   for (auto _ : state) {
     state.PauseTiming();
     korvel::RestoreWorkPlanes(*planes, kCanvasWidth, kCanvasHeight);
     state.ResumeTiming();
-    korvel::KorvelEyePass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings, nullptr);
+    korvel::KorvelEyePass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings, nullptr, pool);
     benchmark::DoNotOptimize(planes->work.blue[5000]);
   }
+  state.counters["threads"] = pool.Threads();
 }
 
-double ThreadSeconds() {
+// A headless window on the K.eye page with a 960 x 672 photo-like picture,
+// reloaded from disk at every paint as in the program.
+class KeyeSession {
+ public:
+  KeyeSession() {
+    const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-keye";
+    std::filesystem::create_directories(folder);
+    auto planes = std::make_unique<korvel::PlaneSet>();
+    korvel::testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
+    const auto picture = folder / "photo.bmp";
+    korvel::testing::WritePlanesAsBmp(picture.string(), *planes);
+    std::filesystem::current_path(folder);  // keep files land here
+    fonts_ = std::move(korvel::FontStore::Open().value());
+    host_ = std::make_unique<korvel::HeadlessHost>(app_, *fonts_, log_);
+    host_->QueueOpenAnswer(korvel::DialogAnswer{picture});
+    host_->Start("bench");
+    Click(430, 16);  // the K.eye tab
+  }
+  void PaintWithLightPass() { Click(50, 170); }  // B: one Light pass in the paint
+
+ private:
+  void Click(int x, int y) {
+    host_->Deliver({korvel::MessageKind::LeftButtonDown, x, y});
+    host_->Deliver({korvel::MessageKind::LeftButtonUp, x, y});
+  }
+
+  std::ostringstream log_;
+  korvel::KorvelApplication app_;
+  std::unique_ptr<korvel::FontStore> fonts_;
+  std::unique_ptr<korvel::HeadlessHost> host_;
+};
+
+double ProcessSeconds() {
   timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-template <typename Run>
-double FastestOf(int runs, ImagePlanes& planes, Run run) {
-  double fastest = std::numeric_limits<double>::max();
-  for (int i = 0; i < runs; ++i) {
-    korvel::RestoreWorkPlanes(planes, kCanvasWidth, kCanvasHeight);
-    const double start = ThreadSeconds();
-    run();
-    fastest = std::min(fastest, ThreadSeconds() - start);
-  }
-  return fastest;
+// Wall time of a number of runs, each after an untimed prepare: the median,
+// the fastest, and the median processor time of the whole process (all
+// threads together).
+struct Timing {
+  double median = 0, fastest = 0, processor = 0;
+};
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
 }
 
-// Both forms side by side on the same picture, in this thread's processor time
-// and the fastest of several runs, which shrugs off other work on the machine.
-void BM_KorvelEyeSpeedup(benchmark::State& state) {
+template <typename Prepare, typename Run>
+Timing TimeRuns(int runs, Prepare prepare, Run run) {
+  std::vector<double> wall, processor;
+  for (int i = 0; i < runs; ++i) {
+    prepare();
+    const double cpuStart = ProcessSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    const auto end = std::chrono::steady_clock::now();
+    processor.push_back((ProcessSeconds() - cpuStart) * 1e3);
+    wall.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  return {Median(wall), *std::min_element(wall.begin(), wall.end()), Median(processor)};
+}
+
+void Report(benchmark::State& state, const char* name, const Timing& t) {
+  state.counters[std::string(name) + "_ms"] = t.median;
+  state.counters[std::string(name) + "_fastest_ms"] = t.fastest;
+  state.counters[std::string(name) + "_cpu_ms"] = t.processor;
+}
+
+// The four side by side in one run, in wall time, with the ratios to the
+// direct form from the medians and from the fastest runs. Other work on the
+// machine slows the threaded pass most, so run it on a quiet machine or under
+// nice -n -5, and compare the fastest runs when the machine is busy.
+void BM_KorvelEyeSideBySide(benchmark::State& state) {
   auto planes = PhotoPlanes();
   const auto settings = SettingsFor(korvel::kKorvelEyeLight);
-  double direct = 0.0, pass = 0.0;
+  korvel::WorkerPool one(1);
+  KeyeSession session;
+  auto restore = [&] { korvel::RestoreWorkPlanes(*planes, kCanvasWidth, kCanvasHeight); };
+  Timing direct, single, all, paint;
   for (auto _ : state) {
-    direct = FastestOf(2, *planes, [&] {
+    direct = TimeRuns(3, restore, [&] {
       korvel::reference::DirectPass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings);
     });
-    pass = FastestOf(30, *planes, [&] {
-      korvel::KorvelEyePass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings, nullptr);
+    single = TimeRuns(41, restore, [&] {
+      korvel::KorvelEyePass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings, nullptr, one);
     });
+    all = TimeRuns(41, restore, [&] {
+      korvel::KorvelEyePass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings, nullptr,
+                            AllCores());
+    });
+    paint = TimeRuns(
+        41, [] {}, [&] { session.PaintWithLightPass(); });
   }
-  state.counters["direct_ms"] = direct * 1e3;
-  state.counters["pass_ms"] = pass * 1e3;
-  state.counters["speedup"] = direct / pass;
+  state.counters["threads"] = AllCores().Threads();
+  Report(state, "direct", direct);
+  Report(state, "pass1", single);
+  Report(state, "passN", all);
+  Report(state, "paint", paint);
+  state.counters["x_pass1"] = direct.median / single.median;
+  state.counters["x_passN"] = direct.median / all.median;
+  state.counters["x_pass1_fastest"] = direct.fastest / single.fastest;
+  state.counters["x_passN_fastest"] = direct.fastest / all.fastest;
 }
 
 void BM_RefreshChannelStats(benchmark::State& state) {
@@ -108,9 +197,10 @@ void BM_RefreshChannelStats(benchmark::State& state) {
 
 BENCHMARK(BM_KorvelEyeDirect)->Arg(korvel::kKorvelEyeLight)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KorvelEyePass)
-    ->Arg(korvel::kKorvelEyeLight)
-    ->Arg(korvel::kKorvelEyeBoth)
-    ->Arg(korvel::kKorvelEyeDark)
+    ->ArgNames({"variant", "threads"})
+    ->ArgsProduct({{korvel::kKorvelEyeLight, korvel::kKorvelEyeBoth, korvel::kKorvelEyeDark},
+                   {1, 0}})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KorvelEyeSpeedup)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KorvelEyeSideBySide)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshChannelStats)->Unit(benchmark::kMicrosecond);
