@@ -109,17 +109,21 @@ class KeyeSession {
   std::unique_ptr<korvel::HeadlessHost> host_;
 };
 
-double ProcessSeconds() {
+double ProcessorMs(clockid_t clock) {
   timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// Wall time of a number of runs, each after an untimed prepare: the median,
-// the fastest, and the median processor time of the whole process (all
-// threads together).
+// Wall time of a number of runs, each after an untimed prepare: the median and
+// the fastest; and the medians of the processor time of the whole process (all
+// threads together) and of the calling thread alone. On a busy machine the wall
+// times grow with the other work; the busier of the two threads of a pass on
+// two cores, caller or worker, is what its wall time would be with both cores
+// to itself.
 struct Timing {
-  double median = 0, fastest = 0, processor = 0;
+  double median = 0, fastest = 0, processor = 0, caller = 0;
+  double BusiestOfTwoThreads() const { return std::max(caller, processor - caller); }
 };
 
 double Median(std::vector<double> values) {
@@ -129,23 +133,27 @@ double Median(std::vector<double> values) {
 
 template <typename Prepare, typename Run>
 Timing TimeRuns(int runs, Prepare prepare, Run run) {
-  std::vector<double> wall, processor;
+  std::vector<double> wall, processor, caller;
   for (int i = 0; i < runs; ++i) {
     prepare();
-    const double cpuStart = ProcessSeconds();
+    const double processStart = ProcessorMs(CLOCK_PROCESS_CPUTIME_ID);
+    const double callerStart = ProcessorMs(CLOCK_THREAD_CPUTIME_ID);
     const auto start = std::chrono::steady_clock::now();
     run();
     const auto end = std::chrono::steady_clock::now();
-    processor.push_back((ProcessSeconds() - cpuStart) * 1e3);
+    caller.push_back(ProcessorMs(CLOCK_THREAD_CPUTIME_ID) - callerStart);
+    processor.push_back(ProcessorMs(CLOCK_PROCESS_CPUTIME_ID) - processStart);
     wall.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
-  return {Median(wall), *std::min_element(wall.begin(), wall.end()), Median(processor)};
+  return {Median(wall), *std::min_element(wall.begin(), wall.end()), Median(processor),
+          Median(caller)};
 }
 
 void Report(benchmark::State& state, const char* name, const Timing& t) {
   state.counters[std::string(name) + "_ms"] = t.median;
   state.counters[std::string(name) + "_fastest_ms"] = t.fastest;
   state.counters[std::string(name) + "_cpu_ms"] = t.processor;
+  state.counters[std::string(name) + "_caller_cpu_ms"] = t.caller;
 }
 
 // The four side by side in one run, in wall time, with the ratios to the
@@ -182,6 +190,8 @@ void BM_KorvelEyeSideBySide(benchmark::State& state) {
   state.counters["x_passN"] = direct.median / all.median;
   state.counters["x_pass1_fastest"] = direct.fastest / single.fastest;
   state.counters["x_passN_fastest"] = direct.fastest / all.fastest;
+  state.counters["x_pass1_cpu"] = direct.processor / single.processor;
+  state.counters["x_passN_cpu"] = direct.processor / all.BusiestOfTwoThreads();
 }
 
 void BM_RefreshChannelStats(benchmark::State& state) {
