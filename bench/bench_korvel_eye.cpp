@@ -96,6 +96,7 @@ class KeyeSession {
     Click(430, 16);  // the K.eye tab
   }
   void PaintWithLightPass() { Click(50, 170); }  // B: one Light pass in the paint
+  void PaintWithoutPass() { host_->Expose(); }
 
  private:
   void Click(int x, int y) {
@@ -156,17 +157,19 @@ void Report(benchmark::State& state, const char* name, const Timing& t) {
   state.counters[std::string(name) + "_caller_cpu_ms"] = t.caller;
 }
 
-// The four side by side in one run, in wall time, with the ratios to the
-// direct form from the medians and from the fastest runs. Other work on the
-// machine slows the threaded pass most, so run it on a quiet machine or under
-// nice -n -5, and compare the fastest runs when the machine is busy.
+// The direct form, the pass on one thread and on all of them, and the whole
+// K.eye paint with a pass (and without, for scale), side by side in one run,
+// with the ratios to the direct form. Other work on the machine stretches the
+// wall times, the threaded pass's most; run it on a quiet machine or under
+// nice -n -5, and on a busy one go by the processor times.
 void BM_KorvelEyeSideBySide(benchmark::State& state) {
   auto planes = PhotoPlanes();
   const auto settings = SettingsFor(korvel::kKorvelEyeLight);
   korvel::WorkerPool one(1);
   KeyeSession session;
   auto restore = [&] { korvel::RestoreWorkPlanes(*planes, kCanvasWidth, kCanvasHeight); };
-  Timing direct, single, all, paint;
+  auto nothing = [] {};
+  Timing direct, single, all, paint, bare;
   for (auto _ : state) {
     direct = TimeRuns(3, restore, [&] {
       korvel::reference::DirectPass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings);
@@ -178,14 +181,15 @@ void BM_KorvelEyeSideBySide(benchmark::State& state) {
       korvel::KorvelEyePass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings, nullptr,
                             AllCores());
     });
-    paint = TimeRuns(
-        41, [] {}, [&] { session.PaintWithLightPass(); });
+    paint = TimeRuns(41, nothing, [&] { session.PaintWithLightPass(); });
+    bare = TimeRuns(41, nothing, [&] { session.PaintWithoutPass(); });
   }
   state.counters["threads"] = AllCores().Threads();
   Report(state, "direct", direct);
   Report(state, "pass1", single);
   Report(state, "passN", all);
   Report(state, "paint", paint);
+  Report(state, "paint_no_pass", bare);
   state.counters["x_pass1"] = direct.median / single.median;
   state.counters["x_passN"] = direct.median / all.median;
   state.counters["x_pass1_fastest"] = direct.fastest / single.fastest;
