@@ -124,10 +124,10 @@ class BandReporter {
   // Called by whichever thread computed the band.
   void Finished(int band) { done_[band].store(true, std::memory_order_release); }
   void ReportFinishedLines() {
+    if (progress_ == nullptr) return;
     while (next_ < bands_ && done_[next_].load(std::memory_order_acquire)) {
       const int top = BandTop(height_, next_);
       for (int y = top; y >= BandBottom(top); --y) {
-        if (progress_ == nullptr) continue;
         progress_->BeforeLine(y);
         progress_->AfterLine(y);
       }
