@@ -12,13 +12,13 @@ void ResetDevelopOnEntry(DevelopPageState& page) {
 
 void ResetDevelopByMark(DevelopPageState& page) {
   ResetDevelopOnEntry(page);
-  page.DevelopCommentIndex = kDevelopCommentResetMark;
+  page.DevelopCommentSelector = kDevelopCommentResetMark;
 }
 
 void SelectColourOperation(DevelopPageState& page, int operation) {
   page.DevelopOperationOn = 1;
   page.DevelopOperation = operation;
-  page.DevelopCommentIndex =
+  page.DevelopCommentSelector =
       operation < kFirstReversal ? kDevelopCommentExchanges : kDevelopCommentReversals;
 }
 

@@ -16,7 +16,7 @@ enum DevelopComment : int {
 struct DevelopPageState {
   int DevelopOperation = 0;    // 0 .. 12
   int DevelopOperationOn = 0;  // 1: the image is shown through the operation
-  int DevelopCommentIndex = kDevelopCommentNone;
+  int DevelopCommentSelector = kDevelopCommentNone;
 };
 
 // Entering the page and the reset mark both return to the plain view; the

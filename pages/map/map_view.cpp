@@ -26,7 +26,7 @@ void ResetMapOnEntry(MapPageState& page, ViewAreaState& view, int& viewScale) {
 void ResetMapByMark(MapPageState& page, ViewAreaState& view, int& viewScale) {
   ClearChoices(page, view);
   viewScale = kMapResetMarkScale;
-  page.MapCommentIndex = kMapCommentResetMark;
+  page.MapCommentSelector = kMapCommentResetMark;
 }
 
 bool OnMapPicture(int x, int y) {

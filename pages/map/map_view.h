@@ -19,7 +19,7 @@ enum MapComment : int {
 
 struct MapPageState {
   int FrameColour = 0;  // index into the frame colours
-  int MapCommentIndex = kMapCommentNone;
+  int MapCommentSelector = kMapCommentNone;
 };
 
 constexpr int kMapEntryScale = 4;

@@ -82,21 +82,21 @@ TEST(DevelopState, ChoosingAndResetting) {
   SelectColourOperation(page, 5);
   EXPECT_EQ(page.DevelopOperationOn, 1);
   EXPECT_EQ(page.DevelopOperation, 5);
-  EXPECT_EQ(page.DevelopCommentIndex, kDevelopCommentExchanges);
+  EXPECT_EQ(page.DevelopCommentSelector, kDevelopCommentExchanges);
   SelectColourOperation(page, 6);
-  EXPECT_EQ(page.DevelopCommentIndex, kDevelopCommentReversals);
+  EXPECT_EQ(page.DevelopCommentSelector, kDevelopCommentReversals);
 
-  page.DevelopCommentIndex = kDevelopCommentNone;
+  page.DevelopCommentSelector = kDevelopCommentNone;
   ResetDevelopOnEntry(page);
   EXPECT_EQ(page.DevelopOperationOn, 0);
   EXPECT_EQ(page.DevelopOperation, 0);
-  EXPECT_EQ(page.DevelopCommentIndex, kDevelopCommentNone);
+  EXPECT_EQ(page.DevelopCommentSelector, kDevelopCommentNone);
 
   SelectColourOperation(page, 12);
   ResetDevelopByMark(page);
   EXPECT_EQ(page.DevelopOperationOn, 0);
   EXPECT_EQ(page.DevelopOperation, 0);
-  EXPECT_EQ(page.DevelopCommentIndex, kDevelopCommentResetMark);
+  EXPECT_EQ(page.DevelopCommentSelector, kDevelopCommentResetMark);
 }
 
 }  // namespace

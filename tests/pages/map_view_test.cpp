@@ -48,7 +48,7 @@ TEST(MapResets, EntryAndMark) {
   ResetMapOnEntry(page, view, scale);
   EXPECT_EQ(scale, 4);
   EXPECT_EQ(page.FrameColour, 0);
-  EXPECT_EQ(page.MapCommentIndex, kMapCommentFineMove);  // kept for the next paint
+  EXPECT_EQ(page.MapCommentSelector, kMapCommentFineMove);  // kept for the next paint
   EXPECT_EQ(view.FineMoveRequest, kFineMoveNone);
   EXPECT_EQ(view.ColourListShown, 0);
   EXPECT_EQ(view.area.x0, 40);  // the area stays where it was
@@ -60,7 +60,7 @@ TEST(MapResets, EntryAndMark) {
   ResetMapByMark(page, view, scale);
   EXPECT_EQ(scale, 1);
   EXPECT_EQ(page.FrameColour, 0);
-  EXPECT_EQ(page.MapCommentIndex, kMapCommentResetMark);
+  EXPECT_EQ(page.MapCommentSelector, kMapCommentResetMark);
   EXPECT_EQ(view.FineMoveRequest, kFineMoveNone);
   EXPECT_EQ(view.ColourListShown, 0);
 }
