@@ -56,6 +56,39 @@ void BM_ZoomDevelopmentCopyBack(benchmark::State& state) {
   }
 }
 
+// The stages of the fourfold development, each on its own.
+void BM_StageLoadWorkFromBitmap(benchmark::State& state) {
+  Picture picture;
+  for (auto _ : state) {
+    LoadWorkFromBitmap(*picture.planes, picture.loaded, kCanvasWidth, kCanvasHeight);
+    benchmark::DoNotOptimize(picture.planes->work.blue[5000]);
+  }
+}
+
+void BM_StageBlockEnlarge(benchmark::State& state) {
+  Picture picture;
+  for (auto _ : state) {
+    BlockEnlarge(picture.planes->work, picture.bitmap, 240, 160, 4);
+    benchmark::DoNotOptimize(picture.bitmap.data());
+  }
+}
+
+void BM_StageBilinearEnlarge(benchmark::State& state) {
+  Picture picture;
+  for (auto _ : state) {
+    BilinearEnlarge(picture.planes->work, picture.bitmap, 240, 160, 4);
+    benchmark::DoNotOptimize(picture.bitmap.data());
+  }
+}
+
+void BM_StageGridReinterpolate(benchmark::State& state) {
+  Picture picture;
+  for (auto _ : state) {
+    GridReinterpolate(picture.planes->work, picture.bitmap, 2, 0, 0);
+    benchmark::DoNotOptimize(picture.bitmap.data());
+  }
+}
+
 void BM_ColourOperation(benchmark::State& state) {
   Picture picture;
   for (auto _ : state) {
@@ -72,6 +105,10 @@ BENCHMARK(BM_ZoomDevelopmentCopyBack)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+BENCHMARK(BM_StageLoadWorkFromBitmap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageBlockEnlarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageBilinearEnlarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageGridReinterpolate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColourOperation)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

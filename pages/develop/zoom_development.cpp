@@ -60,13 +60,26 @@ void WhitenColumns(CanvasBytes bitmap, int fromColumn, int toColumn) {
 // weighted for this output row, one entry per source column and one beyond.
 void BilinearRowFourfold(const std::array<std::int32_t, kCanvasWidth + 1>& mixed, int W,
                          CanvasBytes bitmap, std::int64_t rowStart, int channel) {
+  // The weights are sixteenths: a shift is the exact floor.
+  const std::int64_t rowEnd = rowStart + static_cast<std::int64_t>(kFourfold) * W;
+  if (rowStart >= 0 && rowEnd <= kCanvasPixels) {
+    std::uint8_t* out = bitmap.data() + rowStart * 3 + channel;
+    for (int c = 0; c < W; ++c) {
+      const std::int32_t left = mixed[c];
+      const std::int32_t step = mixed[c + 1] - left;
+      std::uint8_t* block = out + 3 * kFourfold * c;
+      block[0] = LowByte((4 * left) >> 4);
+      block[3] = LowByte((4 * left + step) >> 4);
+      block[6] = LowByte((4 * left + 2 * step) >> 4);
+      block[9] = LowByte((4 * left + 3 * step) >> 4);
+    }
+    return;
+  }
   for (int c = 0; c < W; ++c) {
     for (int j = 0; j < kFourfold; ++j) {
       const std::int64_t pixel = rowStart + static_cast<std::int64_t>(kFourfold) * c + j;
-      if (!InCanvas(pixel)) continue;
-      // The weights are sixteenths: a shift is the exact floor.
       const std::int32_t sum = mixed[c] * (kFourfold - j) + mixed[c + 1] * j;
-      SetByte(bitmap, pixel, channel, sum >> 4);
+      if (InCanvas(pixel)) SetByte(bitmap, pixel, channel, sum >> 4);
     }
   }
 }
