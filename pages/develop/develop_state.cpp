@@ -5,13 +5,24 @@
 
 namespace korvel {
 
-void ResetDevelopOnEntry(DevelopPageState& page) {
+namespace {
+
+void PlainView(DevelopPageState& page, SharedState& shared) {
   page.DevelopOperation = 0;
   page.DevelopOperationOn = 0;
+  shared.KeepRequest = 0;
+  shared.SaveAsRequest = 0;
 }
 
-void ResetDevelopByMark(DevelopPageState& page) {
-  ResetDevelopOnEntry(page);
+}  // namespace
+
+void ResetDevelopOnEntry(DevelopPageState& page, SharedState& shared) {
+  PlainView(page, shared);
+  shared.PageCommentRequest = kPageDevelop;
+}
+
+void ResetDevelopByMark(DevelopPageState& page, SharedState& shared) {
+  PlainView(page, shared);
   page.DevelopCommentSelector = kDevelopCommentResetMark;
 }
 

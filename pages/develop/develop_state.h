@@ -2,6 +2,8 @@
 // to show at the next paint.
 #pragma once
 
+#include "ui/shared_state.h"
+
 namespace korvel {
 
 enum DevelopComment : int {
@@ -19,10 +21,11 @@ struct DevelopPageState {
   int DevelopCommentSelector = kDevelopCommentNone;
 };
 
-// Entering the page and the reset mark both return to the plain view; the
-// mark also asks for its comment.
-void ResetDevelopOnEntry(DevelopPageState& page);
-void ResetDevelopByMark(DevelopPageState& page);
+// Entering the page and the reset mark both return to the plain view and
+// drop a pending keep or save; the entry asks for the page's introduction,
+// the mark for its own comment.
+void ResetDevelopOnEntry(DevelopPageState& page, SharedState& shared);
+void ResetDevelopByMark(DevelopPageState& page, SharedState& shared);
 
 // A click on operation k's button: show through it, with the comment on
 // exchanges (0 .. 5) or on reversals (6 .. 12).

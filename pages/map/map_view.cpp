@@ -1,36 +1,40 @@
 // The Map page's resets and its click on the picture.
 #include "pages/map/map_view.h"
 
+#include "ui/layout.h"
+
 namespace korvel {
 namespace {
 
-constexpr int kCanvasLeft = 100;
-constexpr int kCanvasRight = 1060;
-constexpr int kCanvasTop = 32;
-constexpr int kBelowCanvas = 704;
+constexpr int kBelowCanvas = kCanvasTop + kCanvasHeight;
 constexpr int kLowestClickedRow = 32;
 
-void ClearChoices(MapPageState& page, ViewAreaState& view) {
-  view.FineMoveRequest = kFineMoveNone;
-  view.ColourListShown = 0;
+void ClearChoices(MapPageState& page, SharedState& shared) {
+  shared.FineMoveRequest = kFineMoveNone;
+  shared.ColourListShown = 0;
   page.FrameColour = 0;
 }
 
 }  // namespace
 
-void ResetMapOnEntry(MapPageState& page, ViewAreaState& view, int& viewScale) {
-  ClearChoices(page, view);
-  viewScale = kMapEntryScale;
+void ResetMapOnEntry(MapPageState& page, SharedState& shared) {
+  ClearChoices(page, shared);
+  shared.ViewScale = kMapEntryScale;
+  shared.PageCommentRequest = kPageMap;
 }
 
-void ResetMapByMark(MapPageState& page, ViewAreaState& view, int& viewScale) {
-  ClearChoices(page, view);
-  viewScale = kMapResetMarkScale;
+void ResetMapByMark(MapPageState& page, SharedState& shared) {
+  ClearChoices(page, shared);
+  shared.ViewScale = kMapResetMarkScale;
   page.MapCommentSelector = kMapCommentResetMark;
 }
 
+void RequestComment(MapPageState& page, int selector) {
+  page.MapCommentSelector = selector;
+}
+
 bool OnMapPicture(int x, int y) {
-  return kCanvasLeft < x && x < kCanvasRight && kCanvasTop < y && y < kBelowCanvas;
+  return kCanvasRect.ContainsStrict(x, y);
 }
 
 void CentreViewAreaOnClick(ViewArea& area, int x, int y) {

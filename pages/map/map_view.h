@@ -2,6 +2,7 @@
 // where a click on the picture puts the area.
 #pragma once
 
+#include "ui/shared_state.h"
 #include "ui/view_area.h"
 
 namespace korvel {
@@ -26,10 +27,14 @@ constexpr int kMapEntryScale = 4;
 constexpr int kMapResetMarkScale = 1;
 
 // Entering the page: x4, no pending move, the first frame colour, the list
-// closed. The area itself keeps where it was.
-void ResetMapOnEntry(MapPageState& page, ViewAreaState& view, int& viewScale);
-// The reset mark: as the entry, but back to the whole picture (x1).
-void ResetMapByMark(MapPageState& page, ViewAreaState& view, int& viewScale);
+// closed and the page's introduction asked for. The area itself stays where
+// it was.
+void ResetMapOnEntry(MapPageState& page, SharedState& shared);
+// The reset mark: as the entry, but back to the whole picture (x1) and with
+// the mark's own comment.
+void ResetMapByMark(MapPageState& page, SharedState& shared);
+// What other pages may ask of this one: a comment at its next paint.
+void RequestComment(MapPageState& page, int selector);
 
 // The picture on the window: 100 < x < 1060, 32 < y < 704.
 bool OnMapPicture(int x, int y);

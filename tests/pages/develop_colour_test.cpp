@@ -79,6 +79,7 @@ TEST(ColourOperations, PassOverASmallPicture) {
 
 TEST(DevelopState, ChoosingAndResetting) {
   DevelopPageState page;
+  SharedState shared;
   SelectColourOperation(page, 5);
   EXPECT_EQ(page.DevelopOperationOn, 1);
   EXPECT_EQ(page.DevelopOperation, 5);
@@ -87,16 +88,25 @@ TEST(DevelopState, ChoosingAndResetting) {
   EXPECT_EQ(page.DevelopCommentSelector, kDevelopCommentReversals);
 
   page.DevelopCommentSelector = kDevelopCommentNone;
-  ResetDevelopOnEntry(page);
+  shared.KeepRequest = shared.SaveAsRequest = 1;
+  ResetDevelopOnEntry(page, shared);
   EXPECT_EQ(page.DevelopOperationOn, 0);
   EXPECT_EQ(page.DevelopOperation, 0);
   EXPECT_EQ(page.DevelopCommentSelector, kDevelopCommentNone);
+  EXPECT_EQ(shared.KeepRequest, 0);
+  EXPECT_EQ(shared.SaveAsRequest, 0);
+  EXPECT_EQ(shared.PageCommentRequest, kPageDevelop);
 
   SelectColourOperation(page, 12);
-  ResetDevelopByMark(page);
+  shared.KeepRequest = shared.SaveAsRequest = 1;
+  shared.PageCommentRequest = kNoPageComment;
+  ResetDevelopByMark(page, shared);
   EXPECT_EQ(page.DevelopOperationOn, 0);
   EXPECT_EQ(page.DevelopOperation, 0);
   EXPECT_EQ(page.DevelopCommentSelector, kDevelopCommentResetMark);
+  EXPECT_EQ(shared.KeepRequest, 0);
+  EXPECT_EQ(shared.SaveAsRequest, 0);
+  EXPECT_EQ(shared.PageCommentRequest, kNoPageComment);
 }
 
 }  // namespace

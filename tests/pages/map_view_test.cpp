@@ -43,26 +43,36 @@ TEST(MapClick, PictureBoundsAreOpen) {
 
 TEST(MapResets, EntryAndMark) {
   MapPageState page{3, kMapCommentFineMove};
-  ViewAreaState view{{40, 50, 240, 160}, kFineMoveDown, 1};
-  int scale = 1;
-  ResetMapOnEntry(page, view, scale);
-  EXPECT_EQ(scale, 4);
+  SharedState shared;
+  shared.viewArea = {40, 50, 240, 160};
+  shared.FineMoveRequest = kFineMoveDown;
+  shared.ColourListShown = 1;
+  shared.ViewScale = 1;
+  shared.KeepRequest = 1;
+  shared.MapReturnFlag = 1;
+  ResetMapOnEntry(page, shared);
+  EXPECT_EQ(shared.ViewScale, 4);
+  EXPECT_EQ(shared.PageCommentRequest, kPageMap);
   EXPECT_EQ(page.FrameColour, 0);
   EXPECT_EQ(page.MapCommentSelector, kMapCommentFineMove);  // kept for the next paint
-  EXPECT_EQ(view.FineMoveRequest, kFineMoveNone);
-  EXPECT_EQ(view.ColourListShown, 0);
-  EXPECT_EQ(view.area.x0, 40);  // the area stays where it was
-  EXPECT_EQ(view.area.y0, 50);
+  EXPECT_EQ(shared.FineMoveRequest, kFineMoveNone);
+  EXPECT_EQ(shared.ColourListShown, 0);
+  EXPECT_EQ(shared.viewArea.x0, 40);  // the area stays where it was
+  EXPECT_EQ(shared.viewArea.y0, 50);
+  EXPECT_EQ(shared.KeepRequest, 1);
+  EXPECT_EQ(shared.MapReturnFlag, 1);
 
   page.FrameColour = 2;
-  view.ColourListShown = 1;
-  view.FineMoveRequest = kFineMoveUp;
-  ResetMapByMark(page, view, scale);
-  EXPECT_EQ(scale, 1);
+  shared.ColourListShown = 1;
+  shared.FineMoveRequest = kFineMoveUp;
+  shared.PageCommentRequest = kNoPageComment;
+  ResetMapByMark(page, shared);
+  EXPECT_EQ(shared.ViewScale, 1);
+  EXPECT_EQ(shared.PageCommentRequest, kNoPageComment);
   EXPECT_EQ(page.FrameColour, 0);
   EXPECT_EQ(page.MapCommentSelector, kMapCommentResetMark);
-  EXPECT_EQ(view.FineMoveRequest, kFineMoveNone);
-  EXPECT_EQ(view.ColourListShown, 0);
+  EXPECT_EQ(shared.FineMoveRequest, kFineMoveNone);
+  EXPECT_EQ(shared.ColourListShown, 0);
 }
 
 }  // namespace
