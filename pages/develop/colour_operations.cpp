@@ -4,28 +4,6 @@
 namespace korvel {
 namespace {
 
-constexpr int kBlue = 0;
-constexpr int kGreen = 1;
-constexpr int kRed = 2;
-
-// Operation 1 moves each colour one channel on (red shows as green, green
-// as blue, blue as red), operation 2 one channel back.
-constexpr std::array<ColourOperationRow, kColourOperationCount> kOperations = {{
-    {"0 [R][G][B]", kRed, kGreen, kBlue},
-    {"1 R>G>B>R", kBlue, kRed, kGreen},
-    {"2 R<G<B<R", kGreen, kBlue, kRed},
-    {"3 [R] G⇔B", kRed, kBlue, kGreen},
-    {"4 [G] B⇔R", kBlue, kGreen, kRed},
-    {"5 [B] R⇔G", kGreen, kRed, kBlue},
-    {"6 (R)", kRed, kGreen, kBlue, true, false, false},
-    {"7 (G)", kRed, kGreen, kBlue, false, true, false},
-    {"8 (B)", kRed, kGreen, kBlue, false, false, true},
-    {"9 (G)(B)", kRed, kGreen, kBlue, false, true, true},
-    {"10 (R)(B)", kRed, kGreen, kBlue, true, false, true},
-    {"11 (R)(G)", kRed, kGreen, kBlue, true, true, false},
-    {"12 (R)(G)(B)", kRed, kGreen, kBlue, true, true, true},
-}};
-
 std::uint8_t Channel(std::uint8_t value, bool reverse) {
   return reverse ? static_cast<std::uint8_t>(255 - value) : value;
 }
@@ -33,7 +11,7 @@ std::uint8_t Channel(std::uint8_t value, bool reverse) {
 }  // namespace
 
 const ColourOperationRow& ColourOperationOf(int operation) {
-  return kOperations[operation >= 0 && operation < kColourOperationCount ? operation : 0];
+  return kColourOperations[operation >= 0 && operation < kColourOperationCount ? operation : 0];
 }
 
 ShownColour ShowThrough(int operation, std::int32_t red, std::int32_t green, std::int32_t blue) {

@@ -15,18 +15,40 @@ namespace korvel {
 constexpr int kColourOperationCount = 13;
 constexpr int kFirstReversal = 6;
 
-// Where each shown channel comes from (0 blue, 1 green, 2 red, the planes'
-// order) and whether it is reversed (255 - value). The label is the same
-// in both languages.
+// The channels in the planes' order.
+constexpr int kFromBlue = 0;
+constexpr int kFromGreen = 1;
+constexpr int kFromRed = 2;
+
+// Where each shown channel comes from and whether it is reversed
+// (255 - value). The label is the same in both languages.
 struct ColourOperationRow {
   std::string_view label;
-  int redFrom = 2;
-  int greenFrom = 1;
-  int blueFrom = 0;
+  int redFrom = kFromRed;
+  int greenFrom = kFromGreen;
+  int blueFrom = kFromBlue;
   bool reverseRed = false;
   bool reverseGreen = false;
   bool reverseBlue = false;
 };
+
+// Operation 1 moves each colour one channel on (red shows as green, green
+// as blue, blue as red), operation 2 one channel back.
+inline constexpr std::array<ColourOperationRow, kColourOperationCount> kColourOperations = {{
+    {"0 [R][G][B]", kFromRed, kFromGreen, kFromBlue},
+    {"1 R>G>B>R", kFromBlue, kFromRed, kFromGreen},
+    {"2 R<G<B<R", kFromGreen, kFromBlue, kFromRed},
+    {"3 [R] G⇔B", kFromRed, kFromBlue, kFromGreen},
+    {"4 [G] B⇔R", kFromBlue, kFromGreen, kFromRed},
+    {"5 [B] R⇔G", kFromGreen, kFromRed, kFromBlue},
+    {"6 (R)", kFromRed, kFromGreen, kFromBlue, true, false, false},
+    {"7 (G)", kFromRed, kFromGreen, kFromBlue, false, true, false},
+    {"8 (B)", kFromRed, kFromGreen, kFromBlue, false, false, true},
+    {"9 (G)(B)", kFromRed, kFromGreen, kFromBlue, false, true, true},
+    {"10 (R)(B)", kFromRed, kFromGreen, kFromBlue, true, false, true},
+    {"11 (R)(G)", kFromRed, kFromGreen, kFromBlue, true, true, false},
+    {"12 (R)(G)(B)", kFromRed, kFromGreen, kFromBlue, true, true, true},
+}};
 
 // Row k is operation k; a number outside 0 .. 12 is operation 0.
 const ColourOperationRow& ColourOperationOf(int operation);
