@@ -16,8 +16,8 @@
 #include "pages/develop/colour_operations.h"
 #include "pages/develop/zoom_development.h"
 #include "platform/headless/headless_host.h"
-#include "tests/support/photo_like.h"
 #include "tests/support/test_pictures.h"
+#include "tools/photo_like.h"
 
 namespace korvel {
 namespace {
@@ -29,7 +29,7 @@ const std::string& PicturePath() {
     const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-develop";
     std::filesystem::create_directories(folder);
     auto planes = std::make_unique<PlaneSet>();
-    testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
+    sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
     const std::string file = (folder / "photo.bmp").string();
     testing::WritePlanesAsBmp(file, *planes);
     std::filesystem::current_path(folder);
@@ -94,7 +94,7 @@ struct Picture {
   std::vector<std::uint8_t> bitmap = std::vector<std::uint8_t>(kCanvasBytes);
 
   Picture() {
-    testing::FillPhotoLike(planes->work, kCanvasWidth, kCanvasHeight);
+    sample::FillPhotoLike(planes->work, kCanvasWidth, kCanvasHeight);
     SaveWorkPlanes(*planes, kCanvasWidth, kCanvasHeight);
     StoreWorkToBitmap(*planes, loaded, kCanvasWidth, kCanvasHeight);
   }

@@ -20,14 +20,16 @@ namespace {
 
 // Label codes; operation k's button is 120 + k (exchanges) or 150 + k - 6
 // (reversals).
-constexpr int kTitle = 99;
-constexpr int kSwapHeading = 100;
-constexpr int kStayHeading = 110;
-constexpr int kFirstExchange = 120;
-constexpr int kReversalHeading = 140;
-constexpr int kFirstReversalCode = 150;
-constexpr int kKeep = 188;
-constexpr int kSave = 130;
+enum DevelopLabel : int {
+  kTitle = 99,
+  kSwapHeading = 100,
+  kStayHeading = 110,
+  kFirstExchange = 120,
+  kReversalHeading = 140,
+  kFirstReversalCode = 150,
+  kKeep = 188,
+  kSave = 130,
+};
 
 // The image from before the development waits in slot 2 for the way back
 // to the Map page; the page's own keep is slot 4.

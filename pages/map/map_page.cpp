@@ -13,25 +13,27 @@ namespace korvel {
 namespace {
 
 // Label codes.
-constexpr int kTitle = 99;
-constexpr int kGetImage = 0;
-constexpr int kViewAreaHeading = 1;
-constexpr int kScale1 = 2;
-constexpr int kScale2 = 3;
-constexpr int kScale4 = 4;
-constexpr int kScale8 = 5;
-constexpr int kScale16 = 6;
-constexpr int kScale32 = 7;
-constexpr int kScale64 = 8;
-constexpr int kFineMoveHeading = 9;
-constexpr int kUp = 10;
-constexpr int kDown = 11;
-constexpr int kLeft = 12;
-constexpr int kRight = 13;
-constexpr int kZoomHeading = 40;
-constexpr int kAct = 50;
-constexpr int kKeep = 88;
-constexpr int kFrameColourButton = 14;
+enum MapLabel : int {
+  kTitle = 99,
+  kGetImage = 0,
+  kViewAreaHeading = 1,
+  kScale1 = 2,
+  kScale2 = 3,
+  kScale4 = 4,
+  kScale8 = 5,
+  kScale16 = 6,
+  kScale32 = 7,
+  kScale64 = 8,
+  kFineMoveHeading = 9,
+  kUp = 10,
+  kDown = 11,
+  kLeft = 12,
+  kRight = 13,
+  kZoomHeading = 40,
+  kAct = 50,
+  kKeep = 88,
+  kFrameColourButton = 14,
+};
 
 // The picture fetched by "get image" and the image from before a
 // development pass through slot 2; the page's own keep is slot 3.
