@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/language.h"
+#include "ui/calculator.h"
 #include "ui/view_area.h"
 
 namespace korvel {
@@ -65,6 +66,9 @@ struct SharedState {
   int KeepDeleteAnswer = 0;
   int KeSizeSelector = 0;
   int KeVariant = 1;
+  // One calculator for the Filter, Contour and Add pages; its entry
+  // survives page changes.
+  Calculator calculator;
 };
 
 }  // namespace korvel
