@@ -7,7 +7,7 @@
 
 #include "image/plane_view.h"
 #include "image/planes.h"
-#include "pages/filter/channel_stats.h"
+#include "image/channel_stats.h"
 #include "pages/filter/color_power.h"
 #include "pages/filter/light_core.h"
 #include "tests/support/photo_like.h"
