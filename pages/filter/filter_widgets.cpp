@@ -59,11 +59,6 @@ void DrawLightCoreWidgets(Painter& painter, const FilterSettings& s) {
   DrawLeftRightSwitch(painter, kEndDiamond);
 }
 
-void DrawValueBoxes(Painter& painter, const FilterSettings& s) {
-  DrawValueBox(painter, kStartBox, s.CoreStart, s.LightCoreMode == kStartBoxSelected);
-  DrawValueBox(painter, kEndBox, s.CoreEnd, s.LightCoreMode == kEndBoxSelected);
-}
-
 void DrawPowerWidgets(Painter& painter, const FilterSettings& s) {
   DrawValueBox(painter, kPowerBox, s.Power, s.PowerBoxSelected == 1);
   DrawLeftRightSwitch(painter, kPowerDiamond);

@@ -45,10 +45,7 @@ struct FilterWidgetClick {
 // in that order never overlap them.
 FilterWidgetClick ClickFilterWidgets(FilterSettings& s, Calculator& calc, int x, int y);
 
-// The light-core diamonds and belt, the start, "～" and end boxes come from
-// the page's label table; these draw the widgets themselves.
 void DrawLightCoreWidgets(Painter& painter, const FilterSettings& s);
-void DrawValueBoxes(Painter& painter, const FilterSettings& s);
 void DrawPowerWidgets(Painter& painter, const FilterSettings& s);
 void DrawStepWidgets(Painter& painter, const FilterSettings& s);
 
