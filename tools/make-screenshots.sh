@@ -19,8 +19,15 @@ click 50 550
 click 430 16
 click 50 170
 shot $work/keye-ja.png
+click 190 16
+click 15 117
+click 15 117
+click 70 457
+click 50 690
+click 50 590
+shot $work/filter-ja.png
 SCRIPT
-for name in top-ja top-en keye-ja; do
+for name in top-ja top-en keye-ja filter-ja; do
   if command -v convert >/dev/null 2>&1; then
     convert "$work/$name.png" -define png:compression-level=9 "$shots/$name.png"
   else
