@@ -17,6 +17,8 @@
 #include "tests/support/app_session.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_pictures.h"
+#include "tests/support/text_probe.h"
+#include "ui/help_texts.h"
 
 namespace korvel {
 namespace {
@@ -198,6 +200,46 @@ TEST_F(FilterPageFixture, SetKeepOneWritesTheShownResult) {
   const auto& canvas = session.app.CanvasBitmap().bytes;
   EXPECT_TRUE(std::equal(canvas.begin(), canvas.end(), file.begin() + 54));
   EXPECT_EQ(session.Shared().ColourKeepRequest, 0);
+}
+
+TEST_F(FilterPageFixture, TypedEntryShowsRightAlignedAndSurvivesARepaint) {
+  Type({1, 2});
+  session.Expose();
+  EXPECT_TRUE(ShowsText(session.host.Client(), 70, 609, kSystemFont, Rgb(64, 64, 64), "12"));
+  Type({3, 4, 5});  // a fifth digit: nothing shows until the next one
+  EXPECT_EQ(session.Shared().calculator.CalcDigits, 0);
+  int inked = 0;
+  for (int y = 612; y < 626; ++y) {
+    for (int x = 42; x < 90; ++x) inked += session.Pixel(x, y) != kWhite;
+  }
+  EXPECT_EQ(inked, 0);
+}
+
+// Each topic has a comment per language: the light-core heading shows 24 in
+// Japanese and 25 in English, in the comment's colour under the image.
+TEST(FilterPageLanguages, LightCoreCommentFollowsTheLanguage) {
+  struct Case {
+    bool english;
+    int comment;
+  };
+  for (const Case c : {Case{false, 24}, Case{true, 25}}) {
+    TempFolder folder;
+    AppSession session;
+    const std::string path = (folder / "p.bmp").string();
+    WriteBmp(path, 64, 64);
+    session.Start(path);
+    if (c.english) session.Click(50, 550);  // the Top page's language button
+    session.Click(kFilterTabX, kTabY);
+    session.Click(30, 90);  // the light-core heading
+    const HelpCommentText* text = FindHelpComment(c.comment);
+    ASSERT_NE(text, nullptr);
+    const std::string_view line = c.english ? text->english[0] : text->japanese[0];
+    EXPECT_TRUE(ShowsText(session.host.Client(), 120, 708, kLabelFont12, text->color, line))
+        << c.comment;
+    // The title names the page in the same language.
+    EXPECT_TRUE(ShowsText(session.host.Client(), 10, 2, kSystemFont, Rgb(64, 64, 64),
+                          c.english ? "[FILTER]" : "[フィルタ]", 92));
+  }
 }
 
 TEST_F(FilterPageFixture, KeyeBothUsesTheMediansOfTheFilterVisit) {
