@@ -15,8 +15,8 @@
 #include "pages/filter/color_power.h"
 #include "pages/filter/light_core.h"
 #include "platform/headless/headless_host.h"
-#include "tests/support/photo_like.h"
 #include "tests/support/test_pictures.h"
+#include "tools/photo_like.h"
 
 namespace korvel {
 namespace {
