@@ -27,7 +27,7 @@ struct Canvas {
   ChannelStats stats;
 
   Canvas() {
-    testing::FillPhotoLike(planes->work, kCanvasWidth, kCanvasHeight);
+    sample::FillPhotoLike(planes->work, kCanvasWidth, kCanvasHeight);
     SaveWorkPlanes(*planes, kCanvasWidth, kCanvasHeight);
   }
   PlaneSetView Work() { return ViewOf(planes->work); }
@@ -79,7 +79,7 @@ const std::string& PicturePath() {
     const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-filter";
     std::filesystem::create_directories(folder);
     auto planes = std::make_unique<PlaneSet>();
-    testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
+    sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
     const std::string file = (folder / "photo.bmp").string();
     testing::WritePlanesAsBmp(file, *planes);
     std::filesystem::current_path(folder);  // keep files land here
