@@ -36,7 +36,20 @@ click 50 336
 click 50 148
 shot $work/develop-en.png
 SCRIPT
-for name in top-ja top-en keye-ja map-ja develop-en; do
+# The Filter page with the light core from 16, the colour power at 400 and
+# the step box the calculator's target.
+"$build/korvel-replay" - <<SCRIPT
+open sample.bmp
+start
+click 190 16
+click 15 117
+click 15 117
+click 70 457
+click 50 690
+click 50 590
+shot $work/filter-ja.png
+SCRIPT
+for name in top-ja top-en keye-ja map-ja develop-en filter-ja; do
   if command -v convert >/dev/null 2>&1; then
     convert "$work/$name.png" -define png:compression-level=9 "$shots/$name.png"
   else

@@ -7,6 +7,7 @@
 
 #include "image/keep_slots.h"
 #include "platform/language.h"
+#include "ui/calculator.h"
 #include "ui/view_area.h"
 
 namespace korvel {
@@ -68,6 +69,9 @@ struct SharedState {
   int KeepDeleteAnswer = 0;
   int KeSizeSelector = 0;
   int KeVariant = 1;
+  // One calculator for the Filter, Contour and Add pages; its entry
+  // survives page changes.
+  Calculator calculator;
   KeepLedger keepLedger;  // where this session wrote keep files
 };
 
