@@ -14,6 +14,9 @@
 namespace korvel {
 namespace {
 
+// The luminance weights are double constants, widened before they multiply.
+constexpr long double kRed = 0.299, kGreen = 0.587, kBlue = 0.114;
+
 struct Rgb {
   int r, g, b;
   bool operator==(const Rgb&) const = default;
@@ -57,6 +60,19 @@ TEST(FruitLuminance, GreyKeepsItsLevelAndColoursTruncate) {
   for (int v = 0; v < 256; ++v) ASSERT_EQ(FruitLuminance(v, v, v), v) << "grey " << v;
   EXPECT_EQ(FruitLuminance(142, 132, 132), 134);  // 134.99
   EXPECT_EQ(FruitLuminance(0, 0, 5), 0);          // 0.57
+}
+
+TEST(FruitLuminance, EqualsTheWideSumRoundedOnce) {
+  const auto wide = [](int r, int g, int b) {
+    return static_cast<int>(static_cast<double>(kRed * r + kGreen * g + kBlue * b));
+  };
+  for (int b : {0, 1, 7, 100, 128, 254, 255}) {
+    for (int r = 0; r < 256; ++r) {
+      for (int g = 0; g < 256; ++g) {
+        ASSERT_EQ(FruitLuminance(r, g, b), wide(r, g, b)) << r << ", " << g << ", " << b;
+      }
+    }
+  }
 }
 
 TEST(FruitComposition, ApricotMapsEachContrastTargetOntoTheStatisticsPoints) {
@@ -210,7 +226,7 @@ TEST(FruitComposition, ValuesOutsideTheByteRangeReadAsTheNearestEnd) {
 // The composition written pixel by pixel, as plainly as the formula reads.
 Rgb DirectFormula(Rgb in, const ChannelStats& st, const FruitPageState& s, const ToneWeights& w) {
   const auto lum = [](int r, int g, int b) {
-    return static_cast<int>(static_cast<double>(0.299L * r + 0.587L * g + 0.114L * b));
+    return static_cast<int>(static_cast<double>(kRed * r + kGreen * g + kBlue * b));
   };
   const int light = FruitLightShift(s.FruitLight);
   const TasteOffsets d = FruitTasteOffsets(s.FruitTaste);
