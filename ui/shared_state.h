@@ -65,6 +65,9 @@ struct SharedState {
   int KeepDeleteAnswer = 0;
   int KeSizeSelector = 0;
   int KeVariant = 1;
+  // 1 while the Fruit, Dyeing or Dark page applies its transform at each
+  // paint; one switch for the three pages.
+  int TransformActive = 0;
 };
 
 }  // namespace korvel
