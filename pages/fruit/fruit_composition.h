@@ -3,8 +3,8 @@
 // saturation around the pixel's luminance.
 #pragma once
 
+#include "image/channel_stats.h"
 #include "image/plane_view.h"
-#include "pages/filter/channel_stats.h"
 #include "pages/fruit/fruit_state.h"
 
 namespace korvel {
