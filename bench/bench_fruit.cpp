@@ -1,13 +1,19 @@
-// The Fruit page's composition on a 960 x 672 photo-like picture: the
-// composition alone, and the image work of one paint with the composition on.
+// The Fruit page on a 960 x 672 photo-like picture: the composition alone, the
+// image work of one paint with the composition on, and whole paints of the
+// page on the headless window.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <vector>
 
+#include "app/korvel_application.h"
 #include "image/plane_view.h"
 #include "pages/fruit/fruit_composition.h"
+#include "platform/headless/headless_host.h"
 #include "tests/support/photo_like.h"
+#include "tests/support/test_pictures.h"
 
 namespace korvel {
 namespace {
@@ -53,8 +59,65 @@ void BM_FruitPaintImageWork(benchmark::State& state) {
   }
 }
 
+// One picture file for the whole run, written once into a temporary folder.
+const std::string& PicturePath() {
+  static const std::string path = [] {
+    const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-fruit";
+    std::filesystem::create_directories(folder);
+    auto planes = std::make_unique<PlaneSet>();
+    testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
+    const std::string file = (folder / "photo.bmp").string();
+    testing::WritePlanesAsBmp(file, *planes);
+    std::filesystem::current_path(folder);  // keep files land here
+    return file;
+  }();
+  return path;
+}
+
+FontStore& Fonts() {
+  static std::unique_ptr<FontStore> fonts = std::move(FontStore::Open().value());
+  return *fonts;
+}
+
+// The program on the Fruit page, entered from the Top page.
+struct FruitSession {
+  std::ostringstream log;
+  KorvelApplication app;
+  HeadlessHost host{app, Fonts(), log};
+  FruitSession() {
+    host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(PicturePath())});
+    host.Start("bench");
+    Click(250, 16);
+  }
+  void Click(int x, int y) {
+    host.Deliver({MessageKind::LeftButtonDown, x, y});
+    host.Deliver({MessageKind::LeftButtonUp, x, y});
+  }
+};
+
+// Reload, controls, source, statistics and tab row; no composition.
+void BM_FruitPagePaintSourceOnly(benchmark::State& state) {
+  FruitSession session;
+  for (auto _ : state) session.host.Expose();
+}
+
+void BM_FruitPagePaintApricot(benchmark::State& state) {
+  FruitSession session;
+  session.Click(80, 169);  // light +
+  session.Click(50, 455);  // apricot
+  for (auto _ : state) session.host.Expose();
+}
+
 }  // namespace
 
+BENCHMARK(BM_FruitPagePaintSourceOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_FruitPagePaintApricot)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->DisplayAggregatesOnly(true);
 BENCHMARK(BM_FruitCompositionApricot)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)

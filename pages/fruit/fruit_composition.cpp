@@ -51,6 +51,9 @@ class LuminanceTerms {
     if (fraction > kMargin && fraction < kFractionMask - kMargin) {
       return static_cast<int>(exact >> kFractionBits);
     }
+    // The three weights add up to just under 1, and the rounding to double
+    // brings every grey back to its level.
+    if (r == g && g == b) return r;
     const long double sum = wide_[0][r] + wide_[1][g] + wide_[2][b];
     return static_cast<int>(static_cast<double>(sum));
   }

@@ -255,15 +255,24 @@ bool CompositionOn(const SharedState& s, const FruitPageState& fruit) {
   return fruit.FruitType != kFruitTypeNone && s.TransformActive == 1;
 }
 
+bool SameCells(const ChannelStats& a, const ChannelStats& b) {
+  return a.pointLow == b.pointLow && a.pointMid == b.pointMid && a.pointHigh == b.pointHigh;
+}
+
 // The page's source is re-rendered at every paint; the statistics are taken
 // from it each time, and once more just before the composition, because
-// points that a channel cannot find carry over from the run before.
+// points that a channel cannot find carry over from the run before. A run
+// that ends with the cells it started from would repeat itself exactly, so
+// the second one is needed only when the first moved them.
 void RenderSource(PagePaint& paint, const FruitPageState& fruit) {
   RestoreWorkPlanes(paint.planes, kCanvasWidth, kCanvasHeight);
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
+  const ChannelStats before = paint.stats;
   RefreshChannelStats(paint.stats, paint.planes.work, kCanvasWidth, kCanvasHeight);
   if (CompositionOn(paint.shared, fruit)) {
-    RefreshChannelStats(paint.stats, paint.planes.work, kCanvasWidth, kCanvasHeight);
+    if (!SameCells(before, paint.stats)) {
+      RefreshChannelStats(paint.stats, paint.planes.work, kCanvasWidth, kCanvasHeight);
+    }
     FruitComposition(ViewOf(paint.planes.work), paint.stats, fruit);
   }
   ShowWorkPlanes(paint);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "pages/fruit/fruit_composition.h"
@@ -225,6 +226,53 @@ TEST_F(FruitPageFixture, LabelsBeforeTheGreyTypesUseTheSystemFontAndLaterOnesThe
   session.Expose();
   EXPECT_TRUE(ShowsText(window, 10, 2, kSystemFont, kText, "[FRUIT]"));
   EXPECT_TRUE(ShowsText(window, 6, 601, kLabelFont12, kText, "null"));
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+using namespace korvel::testing;
+
+// Blue is black but for a few pixels, so its low point is never found and
+// comes from the cells the run before left; green and red find theirs.
+ColorRef FewBluePixels(int x, int y) {
+  const int blue = (y == 10 && x < 5) ? 60 + 10 * x : 0;
+  return Rgb((x * 7 + 3) % 251, (y * 5 + 11) % 253, blue);
+}
+
+TEST(FruitPageStatistics, SecondRefreshCarriesTheCellsOfTheFirst) {
+  TempFolder folder;
+  AppSession session;
+  const std::string path = (folder / "p.bmp").string();
+  WriteBmp(path, 320, 240, FewBluePixels);
+  session.Start(path);
+  session.Click(kFruitTabX, kTabY);
+  session.State().stats.pointLow = 7;  // what an earlier refresh left
+
+  const auto expectPaint = [&] {
+    const ChannelStats before = session.State().stats;
+    auto expected = std::make_unique<PlaneSet>(session.app.Planes().saved);
+    ChannelStats stats = before;
+    RefreshChannelStats(stats, *expected, kCanvasWidth, kCanvasHeight);
+    const int firstLowBlue = stats.lowB;
+    RefreshChannelStats(stats, *expected, kCanvasWidth, kCanvasHeight);
+    FruitComposition(ViewOf(*expected), stats, session.State().fruit);
+    return std::pair{std::move(expected), firstLowBlue};
+  };
+  session.State().fruit.FruitType = kFruitTypeApricot;
+  auto [expected, firstLowBlue] = expectPaint();
+  session.Shared().TransformActive = 1;
+  session.Expose();
+  EXPECT_EQ(firstLowBlue, 7);
+  EXPECT_NE(session.State().stats.lowB, 7) << "the second run takes red's low point";
+  EXPECT_TRUE(SamePlanes(session.app.Planes().work, *expected));
+
+  auto again = expectPaint().first;
+  session.Expose();
+  EXPECT_TRUE(SamePlanes(session.app.Planes().work, *again));
 }
 
 }  // namespace
