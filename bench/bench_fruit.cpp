@@ -12,8 +12,8 @@
 #include "image/plane_view.h"
 #include "pages/fruit/fruit_composition.h"
 #include "platform/headless/headless_host.h"
-#include "tests/support/photo_like.h"
 #include "tests/support/test_pictures.h"
+#include "tools/photo_like.h"
 
 namespace korvel {
 namespace {
@@ -26,7 +26,7 @@ const FruitPageState kApricot{.FruitType = kFruitTypeApricot,
 
 std::unique_ptr<ImagePlanes> PhotoPlanes() {
   auto planes = std::make_unique<ImagePlanes>();
-  testing::FillPhotoLike(planes->saved, kCanvasWidth, kCanvasHeight);
+  sample::FillPhotoLike(planes->saved, kCanvasWidth, kCanvasHeight);
   RestoreWorkPlanes(*planes, kCanvasWidth, kCanvasHeight);
   return planes;
 }
@@ -65,7 +65,7 @@ const std::string& PicturePath() {
     const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-fruit";
     std::filesystem::create_directories(folder);
     auto planes = std::make_unique<PlaneSet>();
-    testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
+    sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
     const std::string file = (folder / "photo.bmp").string();
     testing::WritePlanesAsBmp(file, *planes);
     std::filesystem::current_path(folder);  // keep files land here

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <memory>
 
-#include "tests/support/photo_like.h"
+#include "tools/photo_like.h"
 
 namespace korvel {
 namespace {
@@ -261,7 +261,7 @@ Rgb DirectFormula(Rgb in, const ChannelStats& st, const FruitPageState& s, const
 
 TEST(FruitComposition, EqualsThePerPixelFormulaOnAPhotoLikePicture) {
   auto planes = std::make_unique<PlaneSet>();
-  testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
+  sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
   ChannelStats stats;
   RefreshChannelStats(stats, *planes, kCanvasWidth, kCanvasHeight);
   ASSERT_GT(stats.highB, stats.lowB);
