@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pages/fruit/fruit_composition.h"
+#include "pages/keye/korvel_eye.h"
 #include "tests/support/app_session.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_pictures.h"
@@ -226,6 +227,23 @@ TEST_F(FruitPageFixture, LabelsBeforeTheGreyTypesUseTheSystemFontAndLaterOnesThe
   session.Expose();
   EXPECT_TRUE(ShowsText(window, 10, 2, kSystemFont, kText, "[FRUIT]"));
   EXPECT_TRUE(ShowsText(window, 6, 601, kLabelFont12, kText, "null"));
+}
+
+TEST_F(FruitPageFixture, KeyeBothReadsTheMediansTheFruitPageLeft) {
+  session.Click(50, kApricotY);
+  const ChannelStats left = session.State().stats;
+  ASSERT_NE(left.midG, 0);
+  auto expected = std::make_unique<ImagePlanes>();
+  expected->work = Work();
+  session.Click(430, kTabY);
+  session.Click(50, 300);  // Both
+  KorvelEyeSettings both;
+  both.variant = kKorvelEyeBoth;
+  both.medianBlue = left.midB;
+  both.medianGreen = left.midG;
+  both.medianRed = left.midR;
+  KorvelEyePass(*expected, kCanvasWidth, kCanvasHeight, 16, both, nullptr);
+  EXPECT_TRUE(SamePlanes(Work(), expected->work));
 }
 
 }  // namespace
