@@ -42,6 +42,19 @@ void BM_FruitCompositionApricot(benchmark::State& state) {
   }
 }
 
+// The default settings: no light shift.
+void BM_FruitCompositionApricotMidLight(benchmark::State& state) {
+  auto planes = PhotoPlanes();
+  ChannelStats stats;
+  RefreshChannelStats(stats, planes->work, kCanvasWidth, kCanvasHeight);
+  const FruitPageState midLight{.FruitType = kFruitTypeApricot};
+  for (auto _ : state) {
+    RestoreWorkPlanes(*planes, kCanvasWidth, kCanvasHeight);
+    FruitComposition(ViewOf(planes->work), stats, midLight);
+    benchmark::ClobberMemory();
+  }
+}
+
 // Restore, show the source, two statistics refreshes, the composition and the
 // second store: everything a Fruit paint does to the image.
 void BM_FruitPaintImageWork(benchmark::State& state) {
@@ -119,6 +132,10 @@ BENCHMARK(BM_FruitPagePaintApricot)
     ->Repetitions(7)
     ->DisplayAggregatesOnly(true);
 BENCHMARK(BM_FruitCompositionApricot)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_FruitCompositionApricotMidLight)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->DisplayAggregatesOnly(true);

@@ -131,6 +131,29 @@ void FillSecondStage(Tables& t, const FruitPageState& settings, const ToneWeight
   }
 }
 
+// With no light shift (mid light, or degenerate statistics) the input's
+// luminance is not needed, and a paint at the default settings skips it.
+template <bool kShifted>
+void ComposeRows(PlaneSetView planes, const Tables& t) {
+  const LuminanceTerms& terms = Terms();
+  for (int y = 0; y < planes.Height(); ++y) {
+    std::int32_t* blue = planes.blue.Row(y);
+    std::int32_t* green = planes.green.Row(y);
+    std::int32_t* red = planes.red.Row(y);
+    for (int x = 0; x < planes.Width(); ++x) {
+      const int b = ToByte(blue[x]), g = ToByte(green[x]), r = ToByte(red[x]);
+      const int s = kShifted ? t.shift[terms.Of(r, g, b)] : 0;
+      const int b1 = ToByte(s + t.channel[0][b]);
+      const int g1 = ToByte(s + t.channel[1][g]);
+      const int r1 = ToByte(s + t.channel[2][r]);
+      const auto& row = t.saturate[terms.Of(r1, g1, b1)];
+      blue[x] = row[b1];
+      green[x] = row[g1];
+      red[x] = row[r1];
+    }
+  }
+}
+
 }  // namespace
 
 int FruitLuminance(int red, int green, int blue) {
@@ -144,23 +167,12 @@ void FruitComposition(PlaneSetView planes, const ChannelStats& stats,
   const auto tables = std::make_unique<Tables>();
   FillFirstStage(*tables, stats, settings, weights);
   FillSecondStage(*tables, settings, weights);
-  const LuminanceTerms& terms = Terms();
-  const Tables& t = *tables;
-  for (int y = 0; y < planes.Height(); ++y) {
-    std::int32_t* blue = planes.blue.Row(y);
-    std::int32_t* green = planes.green.Row(y);
-    std::int32_t* red = planes.red.Row(y);
-    for (int x = 0; x < planes.Width(); ++x) {
-      const int b = ToByte(blue[x]), g = ToByte(green[x]), r = ToByte(red[x]);
-      const int s = t.shift[terms.Of(r, g, b)];
-      const int b1 = ToByte(s + t.channel[0][b]);
-      const int g1 = ToByte(s + t.channel[1][g]);
-      const int r1 = ToByte(s + t.channel[2][r]);
-      const auto& row = t.saturate[terms.Of(r1, g1, b1)];
-      blue[x] = row[b1];
-      green[x] = row[g1];
-      red[x] = row[r1];
-    }
+  const bool shifted =
+      std::any_of(tables->shift.begin(), tables->shift.end(), [](int s) { return s != 0; });
+  if (shifted) {
+    ComposeRows<true>(planes, *tables);
+  } else {
+    ComposeRows<false>(planes, *tables);
   }
 }
 

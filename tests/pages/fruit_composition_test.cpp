@@ -272,7 +272,8 @@ TEST(FruitComposition, EqualsThePerPixelFormulaOnAPhotoLikePicture) {
        .FruitLight = 1,
        .FruitTaste = 6,
        .FruitContrast = -2},
-      {.FruitType = kFruitTypeNull, .FruitPower = 3, .FruitLight = 1, .FruitTaste = 7}};
+      {.FruitType = kFruitTypeNull, .FruitPower = 3, .FruitLight = 1, .FruitTaste = 7},
+      {.FruitType = kFruitTypeApricot, .FruitPower = 3, .FruitContrast = 1}};  // no light shift
   for (const FruitPageState& settings : variants) {
     const ToneWeights weights = FruitToneWeights(settings.FruitType);
     auto work = std::make_unique<PlaneSet>(*planes);
