@@ -263,10 +263,11 @@ bool SameCells(const ChannelStats& a, const ChannelStats& b) {
 // from it each time, and once more just before the composition, because
 // points that a channel cannot find carry over from the run before. A run
 // that ends with the cells it started from would repeat itself exactly, so
-// the second one is needed only when the first moved them.
+// the second one is needed only when the first moved them. Nothing reads the
+// canvas before the composed planes are stored into it, so they are stored
+// once.
 void RenderSource(PagePaint& paint, const FruitPageState& fruit) {
   RestoreWorkPlanes(paint.planes, kCanvasWidth, kCanvasHeight);
-  StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   const ChannelStats before = paint.stats;
   RefreshChannelStats(paint.stats, paint.planes.work, kCanvasWidth, kCanvasHeight);
   if (CompositionOn(paint.shared, fruit)) {
