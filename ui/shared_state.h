@@ -69,6 +69,9 @@ struct SharedState {
   int KeepDeleteAnswer = 0;
   int KeSizeSelector = 0;
   int KeVariant = 1;
+  // 1 while the Fruit, Dyeing or Dark page applies its transform at each
+  // paint; one switch for the three pages.
+  int TransformActive = 0;
   // One calculator for the Filter, Contour and Add pages; its entry
   // survives page changes.
   Calculator calculator;

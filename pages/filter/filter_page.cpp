@@ -359,6 +359,7 @@ void ResetLightCoreAndPower(FilterPageState& filter) {
 void FilterReset(PageContext& context, FilterPageState& filter) {
   context.shared.FirstCapture = 1;
   context.shared.PageCommentRequest = kPageFilter;
+  context.shared.TransformActive = 0;
   FullReset(filter, context.shared.calculator);
   context.shared.LightCoreMode = filter.LightCoreMode;
 }

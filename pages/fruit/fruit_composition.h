@@ -1,0 +1,26 @@
+// The Fruit composition: a balance stretch or a plain copy of each channel with
+// a tone-weighted light shift and a taste offset, then a tone-weighted change of
+// saturation around the pixel's luminance.
+#pragma once
+
+#include "image/channel_stats.h"
+#include "image/plane_view.h"
+#include "pages/fruit/fruit_state.h"
+
+namespace korvel {
+
+// Truncated luminance 0.299 red + 0.587 green + 0.114 blue of a pixel with
+// channels in 0..255. The sum is formed at the wider precision and rounded once
+// to double before it is truncated, so a grey (v, v, v) has luminance v.
+int FruitLuminance(int red, int green, int blue);
+
+// Recomposes every pixel of `planes` in place from the settings and the channel
+// statistics of the same picture (only the 4 % and 96 % points are read). When
+// any channel's high point is not above its low point, every pixel is only
+// shifted down by the low points, whatever the settings. Values outside 0..255
+// are read as the nearest end; every result is clamped to 0..255. Does nothing
+// while the type is none.
+void FruitComposition(PlaneSetView planes, const ChannelStats& stats,
+                      const FruitPageState& settings);
+
+}  // namespace korvel
