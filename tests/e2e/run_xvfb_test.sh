@@ -209,8 +209,8 @@ for way in by-double-click by-held-double-click; do
   differing=$(compare -metric AE "$work/$way.png" "$work/by-open-button.png" null: 2>&1)
   if [ "$differing" != "0" ]; then
     compare "$work/$way.png" "$work/by-open-button.png" "$work/$way-difference.png" 2>/dev/null
-    fail "opening $way and with the Open button leave different screens" \
-      "($differing pixels differ; see $way-difference.png)"
+    fail "the screen after opening the picture $way differs from the one after the" \
+      "Open button ($differing pixels; see $way-difference.png)"
   fi
 done
 echo "  ok: a double click on the list row, quick or held, and the Open button leave the same screen"
