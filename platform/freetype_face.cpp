@@ -33,6 +33,32 @@ GlyphBitmap CopyCoverage(const FT_Bitmap& bitmap) {
   return glyph;
 }
 
+// A bold dot is a square of whole pixels, as wide as a bold stem, whatever
+// size the face draws its dots at.
+constexpr FT_Pos kDotSide = 2 * 64;  // 26.6 fixed point
+
+// Full stops, middle dots and the like: marks no larger than a bold dot in
+// either direction. Widening them like strokes would smear them over three
+// columns and one or two rows, where they read as an underscore.
+bool IsDot(const FT_Outline& outline, const FT_BBox& box) {
+  const FT_Pos width = box.xMax - box.xMin;
+  const FT_Pos height = box.yMax - box.yMin;
+  return outline.n_points > 0 && width > 0 && height > 0 && width <= kDotSide && height <= kDotSide;
+}
+
+// Stretches the dot over the square of pixels nearest to its centre moved
+// right by 'shift', standing where its lowest edge rounds to.
+void SquareDot(FT_Outline& outline, const FT_BBox& box, FT_Pos shift) {
+  const FT_Pos centre = (box.xMin + box.xMax) / 2 + shift;
+  const FT_Pos left = (centre - kDotSide / 2 + 32) & -64;
+  const FT_Pos bottom = (box.yMin + 32) & -64;
+  FT_Outline_Translate(&outline, -box.xMin, -box.yMin);
+  FT_Matrix stretch{FT_DivFix(kDotSide, box.xMax - box.xMin), 0, 0,
+                    FT_DivFix(kDotSide, box.yMax - box.yMin)};
+  FT_Outline_Transform(&outline, &stretch);
+  FT_Outline_Translate(&outline, left, bottom);
+}
+
 }  // namespace
 
 Result<FreeTypeLibrary> OpenFreeTypeLibrary() {
@@ -98,7 +124,7 @@ int FreeTypeFace::AdvanceOf(FT_GlyphSlot slot, int pixelHeight) const {
 // outline horizontally before rasterising: one pixel up to 16 pixels high,
 // as a bold stem is one pixel wider than a regular one at these sizes, and
 // in proportion above. Rows are not thickened, which keeps the hinted
-// horizontal strokes sharp.
+// horizontal strokes sharp. Dots are made square instead.
 FT_Pos FreeTypeFace::BoldStrength(int pixelHeight) {
   return std::max<FT_Pos>(64, pixelHeight * 4);  // 26.6 fixed point
 }
@@ -106,12 +132,19 @@ FT_Pos FreeTypeFace::BoldStrength(int pixelHeight) {
 void FreeTypeFace::Embolden(FT_GlyphSlot slot, int pixelHeight, int& advance) const {
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
   const FT_Pos strength = BoldStrength(pixelHeight);
-  FT_Outline_EmboldenXY(&slot->outline, strength, 0);
-  if (fixedPitch_) return;  // the widening stays centred and the cell keeps its width
-  // A proportional glyph grows to the right only and advances by the added
-  // width, so bold text does not crowd.
-  FT_Outline_Translate(&slot->outline, strength / 2, 0);
-  advance += static_cast<int>((strength + 32) >> 6);
+  // A fixed-pitch glyph's widening stays centred and the cell keeps its
+  // width; a proportional glyph grows to the right only and advances by the
+  // added width, so bold text does not crowd.
+  const FT_Pos shift = fixedPitch_ ? 0 : strength / 2;
+  FT_BBox box;
+  FT_Outline_Get_CBox(&slot->outline, &box);
+  if (IsDot(slot->outline, box)) {
+    SquareDot(slot->outline, box, shift);
+  } else {
+    FT_Outline_EmboldenXY(&slot->outline, strength, 0);
+    FT_Outline_Translate(&slot->outline, shift, 0);
+  }
+  if (!fixedPitch_) advance += static_cast<int>((strength + 32) >> 6);
 }
 
 GlyphBitmap FreeTypeFace::Render(int pixelHeight, char32_t codepoint) {

@@ -33,6 +33,15 @@ void HeadlessHost::Start(std::string_view title) {
 
 void HeadlessHost::Deliver(const WindowMessage& message) {
   if (!started_ || Ended()) return;
+  if (message.kind == MessageKind::LeftButtonDown) leftDown_ = true;
+  if (message.kind == MessageKind::LeftButtonUp) {
+    leftDown_ = false;
+    if (releaseTakenByDialog_) {
+      releaseTakenByDialog_ = false;
+      log_ << "up: taken by the dialog\n";
+      return;
+    }
+  }
   procedure_.HandleMessage(*this, message);
   PaintWhileInvalid();
 }
@@ -73,20 +82,27 @@ Painter& HeadlessHost::BeginPaint() {
   return *painter_;
 }
 
+void HeadlessHost::NoteDialogShown() {
+  if (leftDown_) releaseTakenByDialog_ = true;
+}
+
 MessageBoxAnswer HeadlessHost::ShowMessageBox(std::string_view caption, std::string_view text,
                                               MessageBoxStyle style, bool /*owned*/) {
+  NoteDialogShown();
   const MessageBoxOutcome outcome = AnswerMessageBox(caption, text, style, TakeFront(boxAnswers_));
   log_ << outcome.logLine << '\n';
   return outcome.answer;
 }
 
 std::optional<ChosenFile> HeadlessHost::ShowOpenDialog(const FileDialogRequest& request) {
+  NoteDialogShown();
   DialogOutcome outcome = AnswerOpenDialog(request, TakeFront(openAnswers_));
   log_ << outcome.logLine << '\n';
   return std::move(outcome.chosen);
 }
 
 std::optional<ChosenFile> HeadlessHost::ShowSaveDialog(const FileDialogRequest& request) {
+  NoteDialogShown();
   DialogOutcome outcome = AnswerSaveDialog(request, TakeFront(saveAnswers_));
   log_ << outcome.logLine << '\n';
   return std::move(outcome.chosen);

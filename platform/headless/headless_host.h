@@ -29,6 +29,8 @@ class HeadlessHost : public WindowHost {
   void Start(std::string_view title);
   // One input message, then the paint the real loop would run once its queue
   // is empty. Nothing is delivered before Start or after the loop has ended.
+  // A dialog or box shown while the left button is down takes that button's
+  // release, as the real window's dialog, under the pointer, would.
   void Deliver(const WindowMessage& message);
   // The window is uncovered: its whole client area is invalid and repainted.
   void Expose();
@@ -55,6 +57,7 @@ class HeadlessHost : public WindowHost {
  private:
   void PaintWhileInvalid();
   void SendPaint();
+  void NoteDialogShown();
 
   WindowProcedure& procedure_;
   FontStore& fonts_;
@@ -66,6 +69,8 @@ class HeadlessHost : public WindowHost {
   bool invalid_ = false;
   bool destroyed_ = false;
   bool paintBegun_ = false;
+  bool leftDown_ = false;
+  bool releaseTakenByDialog_ = false;
   std::optional<int> exitCode_;
   std::deque<DialogAnswer> openAnswers_;
   std::deque<DialogAnswer> saveAnswers_;

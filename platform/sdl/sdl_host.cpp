@@ -61,9 +61,7 @@ class SdlHost final : public WindowHost {
   bool invalid_ = true;
   bool painting_ = false;
   bool paintBegun_ = false;
-  // A dialog that ends on a double click leaves the button's release to come;
-  // it belongs to the dialog, not to the window underneath.
-  bool swallowLeftUp_ = false;
+  ClosingInputRest closingRest_;
   bool quit_ = false;
   int exitCode_ = 0;
 };
@@ -77,8 +75,10 @@ int SdlHost::Run() {
       LogSdlFailure("SDL_WaitEvent");
       return 1;
     }
-    Dispatch(event);
-    while (Running() && SDL_PollEvent(&event) != 0) Dispatch(event);
+    if (!closingRest_.Swallow(event)) Dispatch(event);
+    while (Running() && SDL_PollEvent(&event) != 0) {
+      if (!closingRest_.Swallow(event)) Dispatch(event);
+    }
     if (Running() && invalid_) DeliverPaint();
   }
   return exitCode_;
@@ -112,12 +112,10 @@ void SdlHost::Dispatch(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) break;
-      if (swallowLeftUp_) {
-        swallowLeftUp_ = false;
-      } else if (window_->Contains(event.button.x, event.button.y)) {
-        // A release outside the window is not the window's, as with a
-        // pointer that left it.
+      // A release outside the window is not the window's, as with a pointer
+      // that left it.
+      if (event.button.button == SDL_BUTTON_LEFT &&
+          window_->Contains(event.button.x, event.button.y)) {
         Send(MessageKind::LeftButtonUp, event.button.x, event.button.y);
       }
       break;
@@ -175,9 +173,7 @@ void SdlHost::EndPaint() {
 }
 
 void SdlHost::RunModal(ModalDialog& dialog) {
-  RunModalDialog(*window_, surface_, dialog);
-  Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
-  swallowLeftUp_ = (buttons & SDL_BUTTON_LMASK) != 0;
+  RunModalDialog(*window_, surface_, dialog, closingRest_);
 }
 
 MessageBoxAnswer SdlHost::ShowMessageBox(std::string_view caption, std::string_view text,

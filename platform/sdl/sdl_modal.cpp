@@ -56,6 +56,21 @@ void PasteClipboard(ModalDialog& dialog) {
   SDL_free(text);
 }
 
+// Takes the queued rest of the closing press out of the queue; every other
+// event goes back in its old order.
+void TakeQueuedRest(ClosingInputRest& rest) {
+  if (!rest.Pending()) return;
+  SDL_PumpEvents();
+  std::vector<SDL_Event> kept;
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    if (!rest.Swallow(event)) kept.push_back(event);
+  }
+  for (SDL_Event& back : kept) {
+    if (SDL_PeepEvents(&back, 1, SDL_ADDEVENT, 0, 0) != 1) LogSdlFailure("SDL_PeepEvents (add)");
+  }
+}
+
 // Feeds one event to the dialog; true when the dialog must be drawn again.
 bool HandleEvent(const SDL_Event& event, ModalDialog& dialog) {
   switch (event.type) {
@@ -96,12 +111,57 @@ bool HandleEvent(const SDL_Event& event, ModalDialog& dialog) {
 
 }  // namespace
 
-void RunModalDialog(SdlWindow& window, Surface& surface, ModalDialog& dialog) {
+void ClosingInputRest::Follow(const SDL_Event& closing) {
+  if (closing.type == SDL_MOUSEBUTTONDOWN) {
+    button_ = closing.button.button;
+    key_ = SDL_SCANCODE_UNKNOWN;
+  } else if (closing.type == SDL_KEYDOWN) {
+    button_ = 0;
+    key_ = closing.key.keysym.scancode;
+  }
+}
+
+bool ClosingInputRest::Swallow(const SDL_Event& event) {
+  if (button_ != 0 && event.type == SDL_MOUSEBUTTONUP && event.button.button == button_) {
+    button_ = 0;
+    return true;
+  }
+  if (key_ == SDL_SCANCODE_UNKNOWN) return false;
+  if (event.type == SDL_KEYDOWN && event.key.repeat != 0 && event.key.keysym.scancode == key_) {
+    return true;
+  }
+  if (event.type == SDL_KEYUP && event.key.keysym.scancode == key_) {
+    key_ = SDL_SCANCODE_UNKNOWN;
+    return true;
+  }
+  return false;
+}
+
+void ClosingInputRest::ForgetIfReleased() {
+  // Called once the queue holds no more of the rest: a button or key that is
+  // up by now was released where this window heard nothing of it.
+  if (button_ != 0 && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(button_)) == 0) {
+    button_ = 0;
+  }
+  if (key_ != SDL_SCANCODE_UNKNOWN && SDL_GetKeyboardState(nullptr)[key_] == 0) {
+    key_ = SDL_SCANCODE_UNKNOWN;
+  }
+}
+
+void RunModalDialog(SdlWindow& window, Surface& surface, ModalDialog& dialog,
+                    ClosingInputRest& rest) {
   const std::vector<ColorRef> underneath = surface.pixels;
   const auto redraw = [&] {
     surface.pixels = underneath;
     dialog.Draw(surface);
     window.Present(surface);
+  };
+  // The rest of an earlier dialog's closing press is not this dialog's input.
+  const auto take = [&](const SDL_Event& event) {
+    if (rest.Swallow(event)) return false;
+    const bool changed = HandleEvent(event, dialog);
+    if (dialog.Done()) rest.Follow(event);
+    return changed;
   };
   SDL_StartTextInput();
   redraw();
@@ -112,11 +172,13 @@ void RunModalDialog(SdlWindow& window, Surface& surface, ModalDialog& dialog) {
       dialog.Cancel();
       break;
     }
-    bool changed = HandleEvent(event, dialog);
-    while (!dialog.Done() && SDL_PollEvent(&event) != 0) changed |= HandleEvent(event, dialog);
+    bool changed = take(event);
+    while (!dialog.Done() && SDL_PollEvent(&event) != 0) changed |= take(event);
     if (!dialog.Done() && changed) redraw();
   }
   SDL_StopTextInput();
+  TakeQueuedRest(rest);
+  rest.ForgetIfReleased();
   surface.pixels = underneath;
   window.Present(surface);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end under a virtual X server: the program starts with the open
 # dialog, a BMP path typed into it and Return show the picture at (100, 32)
-# and put its name in the title.
+# and put its name in the title; opening it by a double click on its row
+# and with the Open button leave the same screen.
 # Usage: run_xvfb_test.sh <path of korvel-tessa>
 set -u
 
@@ -34,7 +35,7 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool import convert; do
+for tool in Xvfb xdotool import convert compare; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (make deps installs it)"
 done
 
@@ -81,13 +82,9 @@ done
 export DISPLAY=":$(head -1 "$work/display")"
 
 cd "$work/pictures" || fail "cannot enter $work/pictures"
-SDL_VIDEODRIVER=x11 "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-
-window=$(timeout 60 xdotool search --sync --onlyvisible --name 'KORVEL TESSA' 2>/dev/null | head -1)
-[ -n "$window" ] || fail "no window titled '...KORVEL TESSA...' appeared within 60 s"
 
 shot="$work/shot.png"
+window=""
 screenshot() { import -window "$window" "$shot" 2>>"$work/import.log"; }
 # The colour of one client pixel of the last screenshot as r,g,b.
 pixel_at() {
@@ -95,13 +92,40 @@ pixel_at() {
     sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
-# Wait for the open dialog: the client area stops being plain white.
-for ((i = 0; i < 150; i++)); do
-  screenshot && [ "$(convert "$shot" -format %k info: 2>/dev/null)" -gt 1 ] && break
-  sleep 0.2
-done
-cp "$shot" "$work/dialog.png" 2>/dev/null
-kill -0 "$program_pid" 2>/dev/null || fail "korvel-tessa ended before showing the dialog"
+# Starts the program in the pictures folder and waits for its open dialog.
+# A loaded machine may take long between the two presses of a double click;
+# the program is told to wait for the second one a little longer than usual.
+start_program() {
+  SDL_VIDEODRIVER=x11 SDL_MOUSE_DOUBLE_CLICK_TIME=1500 "$program" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name 'KORVEL TESSA' 2>/dev/null | head -1)
+  [ -n "$window" ] || fail "no window titled '...KORVEL TESSA...' appeared within 60 s"
+  # Wait for the open dialog: the client area stops being plain white.
+  for ((i = 0; i < 150; i++)); do
+    screenshot && [ "$(convert "$shot" -format %k info: 2>/dev/null)" -gt 1 ] && break
+    sleep 0.2
+  done
+  cp "$shot" "$work/dialog.png" 2>/dev/null
+  kill -0 "$program_pid" 2>/dev/null || fail "korvel-tessa ended before showing the dialog"
+}
+
+stop_program() {
+  kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+  program_pid=""
+}
+
+# Waits until the picture's top-left quarter shows at (108,40); $1 says how
+# it was opened.
+wait_for_picture() {
+  for ((i = 0; i < 150; i++)); do
+    screenshot && [ "$(pixel_at 108 40)" = "200,30,40" ] && return 0
+    sleep 0.2
+  done
+  kill -0 "$program_pid" 2>/dev/null || fail "korvel-tessa ended after the file was chosen $1"
+  fail "the picture did not show within 30 s after it was chosen $1"
+}
+
+start_program
 
 # Without a window manager the pointer decides the keyboard focus.
 xdotool mousemove --window "$window" 600 700
@@ -142,4 +166,52 @@ if [ ${#problems[@]} -gt 0 ]; then
   printf '  %s\n' "${problems[@]}"
   fail "${#problems[@]} check(s) failed"
 fi
-echo "PASS: $name: the picture typed into the open dialog shows at (100,32), title '$title'"
+echo "  ok: the picture typed into the open dialog shows at (100,32), title '$title'"
+
+# The input that closes a dialog stays with the dialog: a double click on
+# the picture's row in the list leaves the same screen as a click on the row
+# and then on the Open button. The second press's release must not reach the
+# window beneath, where it would count as a click on the page.
+# Row 0 of the list is "..", row 1 the picture; the Open button is the left
+# one of the pair at the dialog's bottom right.
+row_x=320 row_y=219 open_x=671 open_y=664
+settled_shot() {  # $1: file name; $2: how the picture was opened
+  wait_for_picture "$2"
+  # Whatever the window still has queued is handled before the shot.
+  sleep 1
+  screenshot || fail "no screenshot after the picture was opened $2"
+  cp "$shot" "$work/$1"
+}
+
+stop_program
+start_program
+xdotool mousemove --window "$window" "$row_x" "$row_y"
+xdotool click --repeat 2 --delay 120 1
+settled_shot by-double-click.png "by a double click on its row"
+
+# The second press held on: its release comes long after the dialog closed.
+stop_program
+start_program
+xdotool mousemove --window "$window" "$row_x" "$row_y" click 1 mousedown 1
+settled_shot by-held-double-click.png "by a double click held down"
+xdotool mouseup 1
+sleep 1
+screenshot && cp "$shot" "$work/by-held-double-click.png"
+
+stop_program
+start_program
+xdotool mousemove --window "$window" "$row_x" "$row_y" click 1
+sleep 0.5
+xdotool mousemove --window "$window" "$open_x" "$open_y" click 1
+settled_shot by-open-button.png "with the Open button"
+
+for way in by-double-click by-held-double-click; do
+  differing=$(compare -metric AE "$work/$way.png" "$work/by-open-button.png" null: 2>&1)
+  if [ "$differing" != "0" ]; then
+    compare "$work/$way.png" "$work/by-open-button.png" "$work/$way-difference.png" 2>/dev/null
+    fail "the screen after opening the picture $way differs from the one after the" \
+      "Open button ($differing pixels; see $way-difference.png)"
+  fi
+done
+echo "  ok: a double click on the list row, quick or held, and the Open button leave the same screen"
+echo "PASS: $name"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <numeric>
 #include <string>
 
@@ -96,6 +97,19 @@ TEST_P(EveryFace, StemsAreBold) {
     const int ink = std::accumulate(middle, middle + glyph.width, 0);
     EXPECT_GE(ink, 3 * 255 / 2) << static_cast<char>(stem);
   }
+}
+
+// Widened like a stem, a full stop smears over three columns and reads as an
+// underscore (as in the "K.eye" tab); bold, it is a solid square instead.
+TEST_P(EveryFace, FullStopIsASolidSquare) {
+  const GlyphBitmap& dot = Fonts().RenderGlyph(Font(), U'.');
+  EXPECT_EQ(dot.width, 2);
+  EXPECT_EQ(dot.rows, 2);
+  for (const std::uint8_t coverage : dot.coverage) EXPECT_GE(coverage, 192);
+  // It stays at the foot of the line, not half-way up like a middle dot: the
+  // label face sets its Latin letters a row above its full stop.
+  const GlyphBitmap& letter = Fonts().RenderGlyph(Font(), U'K');
+  EXPECT_LE(std::abs(dot.top + dot.rows - (letter.top + letter.rows)), 1);
 }
 
 TEST_P(EveryFace, ShowsJapaneseRatherThanTheMissingGlyph) {

@@ -209,5 +209,39 @@ TEST_F(DialogSession, RelativePathsKeepMeaningTheStartFolder) {
   EXPECT_EQ(ChosenPath(2), std::nullopt) << "other.bmp is in one/, not in the start folder";
 }
 
+// A press that brings up a dialog leaves its release to the dialog, as in
+// the real window, where the dialog is under the pointer when it comes.
+TEST_F(DialogSession, TheReleaseOfAPressThatShowsADialogIsTheDialogs) {
+  procedure.reactions[K::LeftButtonDown] = testing::RequestRepaint;
+  struct Case {
+    std::string script;
+    std::vector<K> kinds;  // after the first paint
+    int taken;             // releases the dialogs took
+  };
+  const Case cases[] = {
+      {"click 5 5", {K::LeftButtonDown, K::Paint}, 1},
+      {"down 5 5\nmove 6 6\nup 6 6", {K::LeftButtonDown, K::Paint, K::PointerMove}, 1},
+      // Only that release: a second one is the window's.
+      {"click 5 5\nup 5 5\nclick 7 7",
+       {K::LeftButtonDown, K::Paint, K::LeftButtonUp, K::LeftButtonDown, K::Paint},
+       2},
+      // Without a button down the dialog takes nothing.
+      {"key other\nup 5 5", {K::KeyDown, K::Paint, K::LeftButtonUp}, 0},
+  };
+  for (const Case& c : cases) {
+    HeadlessHost fresh{procedure, fonts, log};
+    log.str("");
+    const auto script = ParseReplayScript("start\n" + c.script, folder_);
+    ASSERT_TRUE(script.ok()) << script.error();
+    RunReplayScript(script.value(), fresh, "Title", errors);
+    ASSERT_FALSE(procedure.received.empty());
+    std::vector<K> kinds = procedure.Kinds();
+    kinds.erase(kinds.begin());  // the first paint
+    procedure.received.clear();
+    EXPECT_EQ(kinds, c.kinds) << c.script;
+    EXPECT_EQ(Count("up: taken by the dialog"), c.taken) << c.script;
+  }
+}
+
 }  // namespace
 }  // namespace korvel
