@@ -4,6 +4,7 @@
 #include "pages/gamon/gamon_counts.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace korvel {
@@ -22,27 +23,33 @@ long double GraySum(std::int32_t red, std::int32_t green, std::int32_t blue) {
          static_cast<long double>(blue) * kWeightBlue;
 }
 
-// The products of every byte value with each weight, so the common case
-// costs two additions per pixel. Each entry is the same extended product the
-// direct sum forms, so the tables change no result.
-struct WeightTables {
-  std::array<long double, 256> red;
-  std::array<long double, 256> green;
-  std::array<long double, 256> blue;
+// For byte channels the extended sum is exact: each weight is a double of
+// 53 significant bits, so weight times an 8-bit value is an integer number
+// of 2^-56 units below 2^64, and so are the sums, which stay below 256.
+// A 64-bit significand holds every such number, so neither the products nor
+// the two additions round. The pixel loops therefore form the sum exactly in
+// integers of 2^-56 units and only the rounding to double is left to model.
+using FixedSum = std::uint64_t;
+constexpr int kFixedShift = 56;
 
-  WeightTables() {
-    for (int v = 0; v < 256; ++v) {
-      red[v] = static_cast<long double>(v) * kWeightRed;
-      green[v] = static_cast<long double>(v) * kWeightGreen;
-      blue[v] = static_cast<long double>(v) * kWeightBlue;
-    }
-  }
+struct FixedWeights {
+  std::array<FixedSum, 256> red{};
+  std::array<FixedSum, 256> green{};
+  std::array<FixedSum, 256> blue{};
 };
 
-const WeightTables& Weights() {
-  static const WeightTables tables;
-  return tables;
+constexpr FixedWeights MakeFixedWeights() {
+  constexpr double kUnitsPerOne = 0x1p56;
+  FixedWeights w;
+  for (FixedSum v = 0; v < 256; ++v) {
+    w.red[v] = v * static_cast<FixedSum>(kWeightRed * kUnitsPerOne);
+    w.green[v] = v * static_cast<FixedSum>(kWeightGreen * kUnitsPerOne);
+    w.blue[v] = v * static_cast<FixedSum>(kWeightBlue * kUnitsPerOne);
+  }
+  return w;
 }
+
+constexpr FixedWeights kFixedWeights = MakeFixedWeights();
 
 int ClampToByte(long long value) {
   return static_cast<int>(std::clamp(value, 0LL, 255LL));
@@ -52,19 +59,26 @@ bool AllBytes(std::int32_t red, std::int32_t green, std::int32_t blue) {
   return ((red | green | blue) & ~0xff) == 0;
 }
 
-// Both gray values of a pixel whose channels are all 0..255. The sum is not
-// negative, so truncation is the floor, and rounding to double can carry it
-// up to the next integer but never below one: the histogram gray is the
-// Gamon gray, or one less where the unrounded sum falls short of it.
+// Both gray values of a pixel whose channels are all 0..255. The histogram
+// gray is the integer part of the exact sum (below 255, so the next integer
+// fits). The Gamon gray is one more where rounding to double carries the sum
+// up to that next integer: where it lies within half a double step below it.
+// A double step is 2^-52 of the sum's binade, that is 2^(bits - 53) units
+// for a sum of `bits` significant bits; ties go to the integer, whose
+// significand is even.
 struct GrayPair {
   int gamon;
   int histogram;
 };
 
-GrayPair ByteGrays(const WeightTables& w, int red, int green, int blue) {
-  const long double sum = (w.red[red] + w.green[green]) + w.blue[blue];
-  const int gamon = static_cast<int>(static_cast<double>(sum));
-  return {gamon, sum < static_cast<long double>(gamon) ? gamon - 1 : gamon};
+GrayPair ByteGrays(int red, int green, int blue) {
+  const FixedSum sum =
+      (kFixedWeights.red[red] + kFixedWeights.green[green]) + kFixedWeights.blue[blue];
+  const int histogram = static_cast<int>(sum >> kFixedShift);
+  const FixedSum nextInteger = static_cast<FixedSum>(histogram + 1) << kFixedShift;
+  const int bits = std::bit_width(sum);
+  const bool carried = bits > 53 && nextInteger - sum <= (FixedSum{1} << (bits - 54));
+  return {histogram + carried, histogram};
 }
 
 template <class Visit>
@@ -91,10 +105,9 @@ void CountGamon(GamonCounts& counts, ConstPlaneSetView area) {
   for (GamonCountTable* table : {&counts.blue, &counts.green, &counts.red}) {
     for (auto& column : *table) column.fill(0);
   }
-  const WeightTables& w = Weights();
   ForEachPixel(area, [&](std::int32_t r, std::int32_t g, std::int32_t b) {
     if (AllBytes(r, g, b)) {
-      const int gray = ByteGrays(w, r, g, b).gamon;
+      const int gray = ByteGrays(r, g, b).gamon;
       ++counts.blue[gray][b];
       ++counts.green[gray][g];
       ++counts.red[gray][r];
@@ -112,13 +125,12 @@ void CountChannelHistograms(ChannelHistograms& histograms, ConstPlaneSetView are
        {&histograms.blue, &histograms.green, &histograms.red, &histograms.gray}) {
     h->fill(0);
   }
-  const WeightTables& w = Weights();
   ForEachPixel(area, [&](std::int32_t r, std::int32_t g, std::int32_t b) {
     if (AllBytes(r, g, b)) {
       ++histograms.blue[b];
       ++histograms.green[g];
       ++histograms.red[r];
-      ++histograms.gray[ByteGrays(w, r, g, b).histogram];
+      ++histograms.gray[ByteGrays(r, g, b).histogram];
       return;
     }
     ++histograms.blue[ClampToByte(b)];

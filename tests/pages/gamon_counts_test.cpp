@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace korvel {
 namespace {
@@ -123,25 +124,37 @@ TEST_F(GamonCountsTest, OutOfRangeValuesCountInTheEndBins) {
   EXPECT_EQ(histograms.gray[HistogramGray(300, -20, 128)], 2);
 }
 
-// The counting loops take a shortcut for pixels of byte values; a mixed
-// picture must count exactly as the per-pixel gray rules say.
+// The counting loops take a shortcut for pixels of byte values; a picture
+// must count exactly as the per-pixel gray rules say. The pixels where the
+// rules can part are those whose weighted sum lies next to an integer:
+// 299 r + 587 g + 114 b a multiple of 1000, one blue value at most for each
+// red and green pair. All of them are here, with out-of-range pixels.
 TEST_F(GamonCountsTest, CountsFollowTheGrayRulesForEveryPixel) {
-  OwnedPlanes mixed(64, 64);
-  const PlaneSetView v = mixed.View();
+  std::vector<Pixel> pixels;
+  for (int r = 0; r < 256; ++r) {
+    for (int g = 0; g < 256; ++g) {
+      for (int b = 0; b < 256; ++b) {
+        if ((299 * r + 587 * g + 114 * b) % 1000 == 0) pixels.push_back({r, g, b});
+      }
+    }
+  }
   std::uint32_t seed = 12345;
-  auto next = [&seed] {
+  auto wild = [&seed] {
     seed = seed * 1664525u + 1013904223u;
     return static_cast<std::int32_t>(seed >> 20) - 1024;  // -1024..3071
   };
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) {
-      // Mostly neutral and byte pixels, where the two rules part, some wild.
-      const std::int32_t base = (x * 64 + y) % 256;
-      const bool wild = (x + y) % 7 == 0;
-      v.red.At(x, y) = wild ? next() : base;
-      v.green.At(x, y) = wild ? next() : (x % 3 == 0 ? base : (base * 5) % 256);
-      v.blue.At(x, y) = wild ? next() : base;
-    }
+  for (int i = 0; i < 2000; ++i) pixels.push_back({wild(), wild(), wild()});
+
+  const int width = 256;
+  const int height = static_cast<int>(pixels.size() + width - 1) / width;
+  OwnedPlanes picture(width, height, 255);
+  const PlaneSetView v = picture.View();
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const int x = static_cast<int>(i) % width;
+    const int y = static_cast<int>(i) / width;
+    v.red.At(x, y) = pixels[i].r;
+    v.green.At(x, y) = pixels[i].g;
+    v.blue.At(x, y) = pixels[i].b;
   }
   CountGamon(*counts, AsConst(v));
   CountChannelHistograms(histograms, AsConst(v));
@@ -149,8 +162,9 @@ TEST_F(GamonCountsTest, CountsFollowTheGrayRulesForEveryPixel) {
   auto expected = std::make_unique<GamonCounts>();
   ChannelHistograms expectedHistograms;
   auto bin = [](std::int32_t value) { return value < 0 ? 0 : (value > 255 ? 255 : value); };
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) {
+  int parted = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       const std::int32_t r = v.red.At(x, y), g = v.green.At(x, y), b = v.blue.At(x, y);
       const int gray = GamonGray(r, g, b);
       ++expected->red[gray][bin(r)];
@@ -160,8 +174,10 @@ TEST_F(GamonCountsTest, CountsFollowTheGrayRulesForEveryPixel) {
       ++expectedHistograms.green[bin(g)];
       ++expectedHistograms.blue[bin(b)];
       ++expectedHistograms.gray[HistogramGray(r, g, b)];
+      parted += gray != HistogramGray(r, g, b);
     }
   }
+  ASSERT_GT(parted, 10'000);  // the two rules do part on this picture
   EXPECT_TRUE(counts->red == expected->red);
   EXPECT_TRUE(counts->green == expected->green);
   EXPECT_TRUE(counts->blue == expected->blue);
