@@ -19,8 +19,18 @@ click 50 550
 click 430 16
 click 50 170
 shot $work/keye-ja.png
+click 730 16
+click 300 200
+click 88 370
+click 88 370
+shot $work/gamon-ja.png
+click 130 16
+click 50 550
+click 730 16
+click 300 200
+shot $work/gamon-en.png
 SCRIPT
-for name in top-ja top-en keye-ja; do
+for name in top-ja top-en keye-ja gamon-ja gamon-en; do
   if command -v convert >/dev/null 2>&1; then
     convert "$work/$name.png" -define png:compression-level=9 "$shots/$name.png"
   else
