@@ -1,13 +1,19 @@
-// The Gamon display of a 960 x 672 photo-like picture: the whole composition
-// at x1 and x2, and its counting and graph stages on their own.
+// The Gamon page on a 960 x 672 photo-like picture: whole paints on the
+// headless window at x1 and x2, the composition alone, and its counting and
+// graph stages.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <vector>
 
+#include "app/korvel_application.h"
 #include "pages/gamon/gamon_display.h"
 #include "pages/gamon/gamon_graphs.h"
+#include "platform/headless/headless_host.h"
 #include "tests/support/photo_like.h"
+#include "tests/support/test_pictures.h"
 
 namespace korvel {
 namespace {
@@ -22,6 +28,53 @@ struct Fixture {
   Fixture() { testing::FillPhotoLike(planes->work, kCanvasWidth, kCanvasHeight); }
   ConstPlaneSetView Whole() const { return ViewOf(static_cast<const PlaneSet&>(planes->work)); }
 };
+
+// One picture file for the whole run, written once into a temporary folder.
+const std::string& PicturePath() {
+  static const std::string path = [] {
+    const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-gamon";
+    std::filesystem::create_directories(folder);
+    auto planes = std::make_unique<PlaneSet>();
+    testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
+    const std::string file = (folder / "photo.bmp").string();
+    testing::WritePlanesAsBmp(file, *planes);
+    std::filesystem::current_path(folder);  // keep files land here
+    return file;
+  }();
+  return path;
+}
+
+FontStore& Fonts() {
+  static std::unique_ptr<FontStore> fonts = std::move(FontStore::Open().value());
+  return *fonts;
+}
+
+struct Session {
+  std::ostringstream log;
+  KorvelApplication app;
+  HeadlessHost host{app, Fonts(), log};
+  Session() {
+    host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(PicturePath())});
+    host.Start("bench");
+    Click(730, 16);  // the Gamon tab
+  }
+  void Click(int x, int y) {
+    host.Deliver({MessageKind::LeftButtonDown, x, y});
+    host.Deliver({MessageKind::LeftButtonUp, x, y});
+  }
+};
+
+// The whole paint: reload, composition, showing, labels and tabs.
+void BM_GamonPagePaintAtOne(benchmark::State& state) {
+  Session session;
+  session.Click(70, 45);  // x1: the whole picture is counted
+  for (auto _ : state) session.host.Expose();
+}
+
+void BM_GamonPagePaintAtTwo(benchmark::State& state) {
+  Session session;
+  for (auto _ : state) session.host.Expose();
+}
 
 void BM_GamonComposeAtOne(benchmark::State& state) {
   Fixture f;
@@ -70,11 +123,17 @@ void BM_GamonGraphsDraw(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_GamonComposeAtOne)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GamonComposeAtTwo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GamonCountsWholeCanvas)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChannelHistogramsWholeCanvas)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GamonGraphsDraw)->Unit(benchmark::kMillisecond);
-
 }  // namespace
+
+#define KORVEL_MEDIAN_OF_RUNS \
+  Unit(benchmark::kMillisecond)->Repetitions(7)->DisplayAggregatesOnly(true)
+
+BENCHMARK(BM_GamonPagePaintAtOne)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_GamonPagePaintAtTwo)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_GamonComposeAtOne)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_GamonComposeAtTwo)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_GamonCountsWholeCanvas)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_ChannelHistogramsWholeCanvas)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_GamonGraphsDraw)->KORVEL_MEDIAN_OF_RUNS;
+
 }  // namespace korvel

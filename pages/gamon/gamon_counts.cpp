@@ -91,6 +91,50 @@ void ForEachPixel(ConstPlaneSetView area, Visit visit) {
   }
 }
 
+void Clear(GamonCounts& counts) {
+  for (GamonCountTable* table : {&counts.blue, &counts.green, &counts.red}) {
+    for (auto& column : *table) column.fill(0);
+  }
+}
+
+void Clear(ChannelHistograms& histograms) {
+  for (GamonHistogram* h :
+       {&histograms.blue, &histograms.green, &histograms.red, &histograms.gray}) {
+    h->fill(0);
+  }
+}
+
+// Clears the tables asked for and counts every pixel into them in one pass.
+template <bool kGamon, bool kHistograms>
+void CountPixels(GamonCounts* counts, ChannelHistograms* histograms, ConstPlaneSetView area) {
+  if constexpr (kGamon) Clear(*counts);
+  if constexpr (kHistograms) Clear(*histograms);
+  ForEachPixel(area, [&](std::int32_t r, std::int32_t g, std::int32_t b) {
+    GrayPair grays;
+    if (AllBytes(r, g, b)) {
+      grays = ByteGrays(r, g, b);
+    } else {
+      const long double sum = GraySum(r, g, b);
+      grays = {ClampToByte(static_cast<long long>(static_cast<double>(sum))),
+               ClampToByte(static_cast<long long>(sum))};
+      r = ClampToByte(r);
+      g = ClampToByte(g);
+      b = ClampToByte(b);
+    }
+    if constexpr (kGamon) {
+      ++counts->blue[grays.gamon][b];
+      ++counts->green[grays.gamon][g];
+      ++counts->red[grays.gamon][r];
+    }
+    if constexpr (kHistograms) {
+      ++histograms->blue[b];
+      ++histograms->green[g];
+      ++histograms->red[r];
+      ++histograms->gray[grays.histogram];
+    }
+  });
+}
+
 }  // namespace
 
 int GamonGray(std::int32_t red, std::int32_t green, std::int32_t blue) {
@@ -102,42 +146,16 @@ int HistogramGray(std::int32_t red, std::int32_t green, std::int32_t blue) {
 }
 
 void CountGamon(GamonCounts& counts, ConstPlaneSetView area) {
-  for (GamonCountTable* table : {&counts.blue, &counts.green, &counts.red}) {
-    for (auto& column : *table) column.fill(0);
-  }
-  ForEachPixel(area, [&](std::int32_t r, std::int32_t g, std::int32_t b) {
-    if (AllBytes(r, g, b)) {
-      const int gray = ByteGrays(r, g, b).gamon;
-      ++counts.blue[gray][b];
-      ++counts.green[gray][g];
-      ++counts.red[gray][r];
-      return;
-    }
-    const int gray = GamonGray(r, g, b);
-    ++counts.blue[gray][ClampToByte(b)];
-    ++counts.green[gray][ClampToByte(g)];
-    ++counts.red[gray][ClampToByte(r)];
-  });
+  CountPixels<true, false>(&counts, nullptr, area);
 }
 
 void CountChannelHistograms(ChannelHistograms& histograms, ConstPlaneSetView area) {
-  for (GamonHistogram* h :
-       {&histograms.blue, &histograms.green, &histograms.red, &histograms.gray}) {
-    h->fill(0);
-  }
-  ForEachPixel(area, [&](std::int32_t r, std::int32_t g, std::int32_t b) {
-    if (AllBytes(r, g, b)) {
-      ++histograms.blue[b];
-      ++histograms.green[g];
-      ++histograms.red[r];
-      ++histograms.gray[ByteGrays(r, g, b).histogram];
-      return;
-    }
-    ++histograms.blue[ClampToByte(b)];
-    ++histograms.green[ClampToByte(g)];
-    ++histograms.red[ClampToByte(r)];
-    ++histograms.gray[HistogramGray(r, g, b)];
-  });
+  CountPixels<false, true>(nullptr, &histograms, area);
+}
+
+void CountGamonAndHistograms(GamonCounts& counts, ChannelHistograms& histograms,
+                             ConstPlaneSetView area) {
+  CountPixels<true, true>(&counts, &histograms, area);
 }
 
 int HistogramScale(const ChannelHistograms& histograms) {

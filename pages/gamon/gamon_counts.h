@@ -40,6 +40,9 @@ int HistogramGray(std::int32_t red, std::int32_t green, std::int32_t blue);
 // is computed from the values as they are and then clamped.
 void CountGamon(GamonCounts& counts, ConstPlaneSetView area);
 void CountChannelHistograms(ChannelHistograms& histograms, ConstPlaneSetView area);
+// Both at once, in one pass over the pixels.
+void CountGamonAndHistograms(GamonCounts& counts, ChannelHistograms& histograms,
+                             ConstPlaneSetView area);
 
 // The height that fills a histogram bar: the largest blue, green or red count
 // over bins 4..249, or 50 when those bins are all empty. The end bins stay out

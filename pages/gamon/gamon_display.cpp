@@ -17,9 +17,9 @@ GamonView ComposeGamonDisplay(const ImagePlanes& planes, CanvasBytes canvas, Gam
   if (settings.viewScale == 2) CopyViewToQuadrant(planes.work, canvas, view);
 
   const ConstPlaneSetView pixels = ViewAreaPlanes(planes.work, view);
-  CountGamon(tables.counts, pixels);
+  // Both tables come from one pass; the graphs read them afterwards.
+  CountGamonAndHistograms(tables.counts, tables.histograms, pixels);
   DrawGamonGraph(canvas, tables.counts, factors.rate);
-  CountChannelHistograms(tables.histograms, pixels);
   const int scale = HistogramScale(tables.histograms);
   DrawEachColourGraph(canvas, tables.histograms, scale, factors);
   DrawAllColourGraph(canvas, tables.histograms, scale, factors.tall);

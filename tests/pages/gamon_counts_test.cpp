@@ -185,6 +185,16 @@ TEST_F(GamonCountsTest, CountsFollowTheGrayRulesForEveryPixel) {
   EXPECT_EQ(histograms.green, expectedHistograms.green);
   EXPECT_EQ(histograms.blue, expectedHistograms.blue);
   EXPECT_EQ(histograms.gray, expectedHistograms.gray);
+
+  // The paint counts both in one pass, with the same result.
+  auto together = std::make_unique<GamonCounts>();
+  ChannelHistograms togetherHistograms;
+  CountGamonAndHistograms(*together, togetherHistograms, AsConst(v));
+  EXPECT_TRUE(together->red == expected->red);
+  EXPECT_TRUE(together->green == expected->green);
+  EXPECT_TRUE(together->blue == expected->blue);
+  EXPECT_EQ(togetherHistograms.gray, expectedHistograms.gray);
+  EXPECT_EQ(togetherHistograms.red, expectedHistograms.red);
 }
 
 TEST(HistogramScale, LargestColourCountOverTheInnerBins) {
