@@ -8,14 +8,14 @@
 #include "pages/gamon/gamon_state.h"
 #include "ui/controls.h"
 #include "ui/page.h"
+#include "ui/view_area.h"
 
 namespace korvel {
 
 struct GamonPageState {
   GamonState factors;
-  // An arrow click that the next paint carries out (1 up, 2 left, 3 right,
-  // 4 down).
-  int FineMoveRequest = 0;
+  // An arrow click that the next paint carries out (a FineMoveCode).
+  int FineMoveRequest = kFineMoveNone;
   // Rebuilt at every paint; kept here only so no paint allocates them.
   std::unique_ptr<GamonTables> tables = std::make_unique<GamonTables>();
 };

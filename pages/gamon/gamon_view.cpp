@@ -10,12 +10,6 @@ namespace {
 constexpr int kAreaWidthAtTwo = 480;
 constexpr int kAreaHeightAtTwo = 320;
 
-// Fine-move requests, as the arrows set them.
-constexpr int kMoveUp = 1;
-constexpr int kMoveLeft = 2;
-constexpr int kMoveRight = 3;
-constexpr int kMoveDown = 4;
-
 struct Clip {
   int lastColumn, firstRow, lastRow;
 };
@@ -25,26 +19,6 @@ struct Clip {
 constexpr Clip kCanvasClip{kCanvasWidth - 1, 0, kCanvasHeight - 1};
 constexpr Clip kWholePictureClip{kHalfViewWidth - 1, kHalfViewBottom - kHalfViewDrawnOffset,
                                  kHalfViewTop - kHalfViewDrawnOffset};
-
-void FineMove(ViewArea& area, int& request, int step) {
-  switch (request) {
-    case kMoveUp:
-      area.y0 += step;
-      break;
-    case kMoveLeft:
-      area.x0 -= step;
-      break;
-    case kMoveRight:
-      area.x0 += step;
-      break;
-    case kMoveDown:
-      area.y0 -= step;
-      break;
-    default:
-      break;
-  }
-  request = 0;
-}
 
 void PutRed(CanvasBytes canvas, const Clip& clip, int column, int row) {
   if (column < 0 || column > clip.lastColumn || row < clip.firstRow || row > clip.lastRow) return;
@@ -64,7 +38,7 @@ GamonView UpdateGamonView(ViewArea& area, int& fineMoveRequest, int viewScale, i
   const int hw = area.W / 2;
   const int hh = area.H / 2;
 
-  FineMove(area, fineMoveRequest, 32 / std::max(viewScale, 1));
+  ApplyFineMove(area, fineMoveRequest, FineMoveStep(viewScale));
 
   if (whole) {
     area.x0 = 0;
