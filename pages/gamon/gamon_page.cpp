@@ -66,16 +66,16 @@ void GetImage(PageContext& c, GamonPageState& gamon) {
 }
 
 void MoveUp(PageContext&, GamonPageState& gamon) {
-  gamon.FineMoveRequest = 1;
+  gamon.FineMoveRequest = kFineMoveUp;
 }
 void MoveLeft(PageContext&, GamonPageState& gamon) {
-  gamon.FineMoveRequest = 2;
+  gamon.FineMoveRequest = kFineMoveLeft;
 }
 void MoveRight(PageContext&, GamonPageState& gamon) {
-  gamon.FineMoveRequest = 3;
+  gamon.FineMoveRequest = kFineMoveRight;
 }
 void MoveDown(PageContext&, GamonPageState& gamon) {
-  gamon.FineMoveRequest = 4;
+  gamon.FineMoveRequest = kFineMoveDown;
 }
 void RequestKeep(PageContext& c, GamonPageState&) {
   c.shared.KeepRequest = 1;
@@ -154,7 +154,7 @@ constexpr Row Arrow(int code, std::string_view text, int x, int y, ColorRef colo
 
 // The left column in the order it is drawn; a click takes the first row
 // whose rectangle holds it (none overlap).
-const std::array<Row, 24> kGamonControls = {{
+const std::array<Row, 26> kGamonControls = {{
     {.code = kGamonTitle,
      .japanese = "[ 画紋 ]",
      .english = "[ GAMON ]",
@@ -219,9 +219,6 @@ const std::array<Row, 24> kGamonControls = {{
     Heading(kGreenFactor, "", "", 444, 68, GreenText),
     Heading(kBlueFactor, "", "", 470, 68, BlueText),
     Heading(kGrayFactor, "", "", 496, 68, GrayText),
-}};
-
-const std::array<Row, 2> kAllColourControls = {{
     Heading(kAllColourHeading, "重色値分布", "All Color", 528),
     Heading(kTall, "", "", 548, 68, TallText),
 }};
@@ -265,22 +262,18 @@ bool ClickFactorSwitch(GamonState& factors, int x, int y) {
   return false;
 }
 
+// The labels, then the switches beside their factors (they do not overlap).
 void DrawLeftColumn(PagePaint& paint, const GamonPageState& gamon) {
   for (const Row& row : kGamonControls) {
-    const bool mark = row.code == kFactorsMark || row.code == kWholeMark;
-    if (mark) {
+    if (row.code == kFactorsMark || row.code == kWholeMark) {
       ResetMark(paint.painter, row.x, row.y, row.markUnit, row.markVariant);
     } else {
       DrawControl(paint, gamon, row);
     }
   }
-  for (std::size_t i = 0; i < 5; ++i) {
-    const FactorSwitch& s = kFactorSwitches[i];
+  for (const FactorSwitch& s : kFactorSwitches) {
     UpDownDiamond(paint.painter, kSwitchLeft, s.y, s.color, kSwitchSize);
   }
-  for (const Row& row : kAllColourControls) DrawControl(paint, gamon, row);
-  const FactorSwitch& tall = kFactorSwitches[5];
-  UpDownDiamond(paint.painter, kSwitchLeft, tall.y, tall.color, kSwitchSize);
 }
 
 // Titles and axis labels over the graphs, drawn on the window after the
@@ -342,10 +335,6 @@ void GamonReset(PageContext& context, GamonPageState& gamon) {
 void EnterGamonPage(PageContext& context, GamonPageState& gamon, int /*from*/) {
   GamonReset(context, gamon);
   context.shared.RecallRequest = 0;
-}
-
-std::span<const ControlRow<GamonPageState>> GamonPageControls() {
-  return kGamonControls;
 }
 
 void PaintGamonPage(PagePaint& paint, GamonPageState& gamon) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
 #include "pages/gamon/gamon_display.h"
 #include "pages/gamon/gamon_state.h"
@@ -26,7 +25,6 @@ void GamonReset(PageContext& context, GamonPageState& gamon);
 void EnterGamonPage(PageContext& context, GamonPageState& gamon, int from);
 void PaintGamonPage(PagePaint& paint, GamonPageState& gamon);
 bool ClickGamonPage(PageContext& context, GamonPageState& gamon, int x, int y);
-std::span<const ControlRow<GamonPageState>> GamonPageControls();
 
 inline constexpr PageFunctions<GamonPageState> kGamonPage{
     .paint = PaintGamonPage, .click = ClickGamonPage, .enter = EnterGamonPage};
