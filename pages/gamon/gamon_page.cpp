@@ -321,7 +321,7 @@ void ServeKeep(PagePaint& paint) {
   SharedState& s = paint.shared;
   if (s.KeepRequest != 1) return;
   LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  WriteKeepSlot(paint.host, kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
+  WriteKeepSlot(paint.Keeps(), kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
   s.KeepRequest = 0;
 }
 
@@ -342,7 +342,7 @@ void PaintGamonPage(PagePaint& paint, GamonPageState& gamon) {
   s.ImageTop = kCanvasTop;
   DrawLeftColumn(paint, gamon);
   if (s.KeepSelector == kOpenSlot) {
-    ReadKeepSlot(paint.host, kOpenSlot, paint.planes);
+    ReadKeepSlot(paint.Keeps(), kOpenSlot, paint.planes);
     s.KeepSelector = kNoKeepSelector;
   }
   ComposeGamonDisplay(paint.planes, paint.CanvasPixels(), *gamon.tables, s.viewArea,
