@@ -19,18 +19,39 @@ click 50 550
 click 430 16
 click 50 170
 shot $work/keye-ja.png
+click 310 16
+click 400 300
+click 50 508
+shot $work/map-ja.png
+SCRIPT
+# The Develop page in English: the Map page's x4 area developed, shown
+# through operation 1.
+"$build/korvel-replay" - <<SCRIPT
+open sample.bmp
+start
+click 50 552
+click 310 16
+click 400 300
+click 50 336
+click 50 148
+shot $work/develop-en.png
+SCRIPT
+# The Gamon page after a click on the half-size view, in both languages.
+"$build/korvel-replay" - <<SCRIPT
+open sample.bmp
+start
 click 730 16
 click 300 200
 click 88 370
 click 88 370
 shot $work/gamon-ja.png
 click 130 16
-click 50 550
+click 50 552
 click 730 16
 click 300 200
 shot $work/gamon-en.png
 SCRIPT
-for name in top-ja top-en keye-ja gamon-ja gamon-en; do
+for name in top-ja top-en keye-ja map-ja develop-en gamon-ja gamon-en; do
   if command -v convert >/dev/null 2>&1; then
     convert "$work/$name.png" -define png:compression-level=9 "$shots/$name.png"
   else

@@ -60,7 +60,9 @@ struct SharedState {
   int MapReturnFlag = 0;   // the Map page reloads KEEP2 on return from Develop
   int DevelopRequest = 0;  // the Develop page develops at its first paint
   int ViewScale = 1;
-  ViewArea viewArea;  // moved and sized by the Map and Gamon pages
+  ViewArea viewArea;                    // moved and sized by the Map and Gamon pages
+  int FineMoveRequest = kFineMoveNone;  // an arrow click the next paint carries out
+  int ColourListShown = 0;              // 1: the frame colour list is drawn
   int PageCommentRequest = 0;
   int HelpSwitch = 1;
   int KeepDeleteAnswer = 0;

@@ -97,9 +97,9 @@ ColorRef FrameColourOf(int frameColour) {
   return kFrameColours[IsFrameColour(frameColour) ? frameColour : 0];
 }
 
-std::string_view FrameColourName(int frameColour, bool english) {
+std::string_view FrameColourName(int frameColour, Language language) {
   const int k = IsFrameColour(frameColour) ? frameColour : 0;
-  return english ? kEnglishNames[k] : kJapaneseNames[k];
+  return Pick(language, kJapaneseNames[k], kEnglishNames[k]);
 }
 
 void ViewFrame(Painter& painter, const ViewArea& area, ColorRef colour) {
@@ -115,7 +115,7 @@ void ViewFrame(Painter& painter, const ViewArea& area, ColorRef colour) {
   painter.LineTo(left, bottom);
 }
 
-void FrameColourList(Painter& painter, bool english) {
+void FrameColourList(Painter& painter, Language language) {
   const int bottom = kFrameColourListTop + kFrameColourCount * kFrameColourRowHeight;
   painter.SelectPen(1, kListGrey);
   painter.MoveTo(kListLeft, kFrameColourListTop);
@@ -128,10 +128,10 @@ void FrameColourList(Painter& painter, bool english) {
     painter.MoveTo(kListLeft, y);
     painter.LineTo(kListRight, y);
   }
-  const int x = english ? kEnglishNameX : kJapaneseNameX;
+  const int x = language == Language::English ? kEnglishNameX : kJapaneseNameX;
   for (int k = 0; k < kFrameColourCount; ++k) {
     painter.TextOut(x, kFrameColourListTop + k * kFrameColourRowHeight,
-                    FrameColourName(k, english));
+                    FrameColourName(k, language));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/color.h"
+#include "platform/language.h"
 #include "platform/painter.h"
 
 namespace korvel {
@@ -20,23 +21,14 @@ struct ViewArea {
   int H = 0;
 };
 
-// What the four arrow buttons ask for; the next paint moves the area once
-// and clears the request.
+// What the four arrow buttons ask for (the shared FineMoveRequest); the
+// next paint moves the area once and clears the request.
 enum FineMoveCode : int {
   kFineMoveNone = 0,
   kFineMoveUp = 1,
   kFineMoveLeft = 2,
   kFineMoveRight = 3,
   kFineMoveDown = 4,
-};
-
-// What the Map and Gamon pages share about the area besides the rectangle:
-// a pending arrow click and whether the frame colour list is open. Both
-// survive page changes; the Map page's entry clears the two requests.
-struct ViewAreaState {
-  ViewArea area;
-  int FineMoveRequest = kFineMoveNone;
-  int ColourListShown = 0;  // 1: the FrameColourList is drawn at each paint
 };
 
 // Pixels one arrow click moves the area: 32 at x1, 16 at x2, 8 at x4. A
@@ -74,7 +66,7 @@ constexpr std::array<ColorRef, kFrameColourCount> kFrameColours = {
 };
 // An index outside 0 .. 5 gives the first colour.
 ColorRef FrameColourOf(int frameColour);
-std::string_view FrameColourName(int frameColour, bool english);
+std::string_view FrameColourName(int frameColour, Language language);
 
 // The one-pixel frame of the area on the window: the canvas shows plane row
 // r at window y 703 - r, so the frame's bottom line runs just under the
@@ -87,7 +79,7 @@ void ViewFrame(Painter& painter, const ViewArea& area, ColorRef colour);
 // 4 < x < 92, 538 + 20k < y < 558 + 20k.
 constexpr int kFrameColourListTop = 538;
 constexpr int kFrameColourRowHeight = 20;
-void FrameColourList(Painter& painter, bool english);
+void FrameColourList(Painter& painter, Language language);
 // The list row under (x, y), or -1. Rows answer whether or not the list is
 // shown.
 int FrameColourListRowAt(int x, int y);

@@ -126,9 +126,9 @@ TEST(FrameColours, TableNamesAndOutOfRange) {
   EXPECT_EQ(FrameColourOf(5), Rgb(64, 0, 255));
   EXPECT_EQ(FrameColourOf(6), Rgb(255, 0, 0));
   EXPECT_EQ(FrameColourOf(-1), Rgb(255, 0, 0));
-  EXPECT_EQ(FrameColourName(2, false), "空の青");
-  EXPECT_EQ(FrameColourName(4, true), "pink white");
-  EXPECT_EQ(FrameColourName(5, true), "blue");
+  EXPECT_EQ(FrameColourName(2, Language::Japanese), "空の青");
+  EXPECT_EQ(FrameColourName(4, Language::English), "pink white");
+  EXPECT_EQ(FrameColourName(5, Language::English), "blue");
 }
 
 TEST(FrameColours, ListRowsAreOpenIntervals) {
@@ -167,11 +167,12 @@ TEST_F(DrawingFixture, ViewFrameSurroundsTheArea) {
 }
 
 TEST_F(DrawingFixture, FrameColourListBoxLinesAndNames) {
-  for (bool english : {false, true}) {
+  for (Language language : {Language::Japanese, Language::English}) {
+    const bool english = language == Language::English;
     surface.Fill(kWhite);
     const ColorRef text = Rgb(64, 64, 64);
     painter.SetTextColor(text);
-    FrameColourList(painter, english);
+    FrameColourList(painter, language);
     const ColorRef grey = Rgb(200, 200, 200);
     // The names' cells start on the separator lines and cover them where
     // the text runs, so the lines are looked at right of the short names.
