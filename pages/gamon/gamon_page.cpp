@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kOpenSlot = 13;  // the picture fetched by "get image"
 constexpr int kKeepSlot = 10;  // the composed display
+constexpr int kMapFineMoveComment = 2;
 constexpr ColorRef kInactive = Rgb(220, 220, 220);
 
 // Label codes of the page's table.
@@ -65,18 +66,24 @@ void GetImage(PageContext& c, GamonPageState& gamon) {
   GamonReset(c, gamon);
 }
 
-void MoveUp(PageContext&, GamonPageState& gamon) {
-  gamon.FineMoveRequest = kFineMoveUp;
+void MoveUp(PageContext& c, GamonPageState&) {
+  c.shared.FineMoveRequest = kFineMoveUp;
 }
-void MoveLeft(PageContext&, GamonPageState& gamon) {
-  gamon.FineMoveRequest = kFineMoveLeft;
+void MoveLeft(PageContext& c, GamonPageState&) {
+  c.shared.FineMoveRequest = kFineMoveLeft;
 }
-void MoveRight(PageContext&, GamonPageState& gamon) {
-  gamon.FineMoveRequest = kFineMoveRight;
+void MoveRight(PageContext& c, GamonPageState&) {
+  c.shared.FineMoveRequest = kFineMoveRight;
 }
-void MoveDown(PageContext&, GamonPageState& gamon) {
-  gamon.FineMoveRequest = kFineMoveDown;
+void MoveDown(PageContext& c, GamonPageState&) {
+  c.shared.FineMoveRequest = kFineMoveDown;
 }
+// The fine-move heading has no use here: it asks the Map page for its
+// fine-move comment, shown when that page is next painted.
+void RequestMapFineMoveComment(PageContext& c, GamonPageState&) {
+  c.links.RequestMapComment(kMapFineMoveComment);
+}
+
 void RequestKeep(PageContext& c, GamonPageState&) {
   c.shared.KeepRequest = 1;
 }
@@ -197,8 +204,12 @@ const std::array<Row, 26> kGamonControls = {{
     Inactive(kScaleFour, "×4", 51, 138),
     Inactive(kScaleEight, "×8", 4, 164),
     Inactive(kScaleSixteen, "×16", 51, 164),
-    // The fine-move heading answers a click on the Map page only.
-    {.code = kFineMoveHeading, .japanese = "微動", .english = "fine move", .x = 4, .y = 190},
+    {.code = kFineMoveHeading,
+     .japanese = "微動",
+     .english = "fine move",
+     .x = 4,
+     .y = 190,
+     .action = RequestMapFineMoveComment},
     Arrow(kUp, " ↑", 4, 210, Rgb(192, 212, 64), MoveUp),
     Arrow(kDown, " ↓", 51, 210, Rgb(188, 212, 72), MoveDown),
     Arrow(kLeft, " ←", 4, 236, Rgb(180, 212, 80), MoveLeft),
@@ -346,8 +357,10 @@ void PaintGamonPage(PagePaint& paint, GamonPageState& gamon) {
     s.KeepSelector = kNoKeepSelector;
   }
   ComposeGamonDisplay(paint.planes, paint.CanvasPixels(), *gamon.tables, s.viewArea,
-                      gamon.FineMoveRequest, {s.ViewScale, s.SourceWidth, s.SourceHeight},
+                      s.FineMoveRequest, {s.ViewScale, s.SourceWidth, s.SourceHeight},
                       gamon.factors);
+  // A list left open on the Map page shows here too, over the tall switch.
+  if (s.ColourListShown == 1) FrameColourList(paint.painter, s.UiLanguage);
   paint.ShowCanvas();
   DrawGraphLabels(paint);
   DrawTabRow(paint);

@@ -13,8 +13,6 @@ namespace korvel {
 
 struct GamonPageState {
   GamonState factors;
-  // An arrow click that the next paint carries out (a FineMoveCode).
-  int FineMoveRequest = kFineMoveNone;
   // Rebuilt at every paint; kept here only so no paint allocates them.
   std::unique_ptr<GamonTables> tables = std::make_unique<GamonTables>();
 };

@@ -139,7 +139,7 @@ TEST_F(GamonPageFixture, ArrowsMoveSixteenHalfSizePixelsAtTwo) {
   EXPECT_EQ(Area().y0, 336);
   session.Click(20, 220);  // up
   EXPECT_EQ(Area().y0, 352);
-  EXPECT_EQ(Gamon().FineMoveRequest, 0);
+  EXPECT_EQ(session.Shared().FineMoveRequest, 0);
 }
 
 TEST_F(GamonPageFixture, WholePictureMarkLeavesTheUpperRightQuadrantWhite) {
@@ -196,6 +196,17 @@ TEST_F(GamonPageFixture, GetImageLoadsTheNewPictureThroughSlotThirteen) {
   EXPECT_EQ(work.red[topLeft], 10);
   EXPECT_EQ(work.green[topLeft], 20);
   EXPECT_EQ(work.blue[topLeft], 30);
+}
+
+TEST_F(GamonPageFixture, SharesTheMapPagesColourListAndFineMoveComment) {
+  // A frame colour list left open on the Map page is drawn here too.
+  session.Shared().ColourListShown = 1;
+  session.Expose();
+  EXPECT_EQ(session.Pixel(8, 600), Rgb(200, 200, 200));
+  // The fine-move heading shows nothing here but readies the Map page's
+  // fine-move comment.
+  session.Click(50, 200);
+  EXPECT_EQ(session.State().map.MapCommentSelector, 2);
 }
 
 }  // namespace
