@@ -49,7 +49,22 @@ click 50 690
 click 50 590
 shot $work/filter-ja.png
 SCRIPT
-for name in top-ja top-en keye-ja map-ja develop-en filter-ja; do
+# The Gamon page after a click on the half-size view, in both languages.
+"$build/korvel-replay" - <<SCRIPT
+open sample.bmp
+start
+click 730 16
+click 300 200
+click 88 370
+click 88 370
+shot $work/gamon-ja.png
+click 130 16
+click 50 552
+click 730 16
+click 300 200
+shot $work/gamon-en.png
+SCRIPT
+for name in top-ja top-en keye-ja map-ja develop-en filter-ja gamon-ja gamon-en; do
   if command -v convert >/dev/null 2>&1; then
     convert "$work/$name.png" -define png:compression-level=9 "$shots/$name.png"
   else

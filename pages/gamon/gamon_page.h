@@ -1,12 +1,23 @@
 // The Gamon page: colour-distribution graphs of the view area.
 #pragma once
 
+#include <memory>
+
+#include "pages/gamon/gamon_display.h"
+#include "pages/gamon/gamon_state.h"
+#include "ui/controls.h"
 #include "ui/page.h"
+#include "ui/view_area.h"
 
 namespace korvel {
 
-struct GamonPageState {};
+struct GamonPageState {
+  GamonState factors;
+  // Rebuilt at every paint; kept here only so no paint allocates them.
+  std::unique_ptr<GamonTables> tables = std::make_unique<GamonTables>();
+};
 
+// On entry and by "get image": factors 1, the view area at x2.
 void GamonReset(PageContext& context, GamonPageState& gamon);
 
 void EnterGamonPage(PageContext& context, GamonPageState& gamon, int from);
