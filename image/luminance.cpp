@@ -1,7 +1,6 @@
-// Luminance in extended precision, with the grey levels worked out once.
+// Luminance in extended precision, and a row of levels at a time.
 #include "image/luminance.h"
 
-#include <array>
 #include <limits>
 
 namespace korvel {
@@ -22,15 +21,27 @@ int TruncatedLevel(double luminance) {
   return static_cast<int>(luminance);
 }
 
-// Grey pixels always land on a whole-number luminance, so a grey picture would
-// otherwise take the extended path at every pixel.
-const std::array<int, 256>& GreyLevels() {
-  static const std::array<int, 256> levels = [] {
-    std::array<int, 256> table{};
-    for (int v = 0; v < 256; ++v) table[v] = TruncatedLevel(Luminance(v, v, v));
-    return table;
-  }();
-  return levels;
+constexpr int kLevelBlock = 16;
+
+// Divides out one block of pixels in wide steps. The weighted sums are whole
+// numbers below 2^24, so they and the products of the quotient are exact in
+// float, and a correctly rounded division leaves the fraction of a sum that is
+// not a multiple of 1000 at least 0.001 from the next integer. Values outside
+// 0..255 give some level here and are flagged. Returns whether a pixel of the
+// block needs the careful path: a whole-number sum or a value outside 0..255.
+bool DivideBlock(const std::int32_t* __restrict red, const std::int32_t* __restrict green,
+                 const std::int32_t* __restrict blue, int* __restrict levels) {
+  int careful = 0;
+  for (int i = 0; i < kLevelBlock; ++i) {
+    const std::int32_t outside = (red[i] | green[i] | blue[i]) & ~0xff;
+    const std::int32_t r = red[i] & 0xff, g = green[i] & 0xff, b = blue[i] & 0xff;
+    const float thousandths = 299.0f * static_cast<float>(r) + 587.0f * static_cast<float>(g) +
+                              114.0f * static_cast<float>(b);
+    const float level = static_cast<float>(static_cast<std::int32_t>(thousandths / 1000.0f));
+    levels[i] = static_cast<int>(level);
+    careful |= outside | static_cast<int>(level * 1000.0f == thousandths);
+  }
+  return careful != 0;
 }
 
 }  // namespace
@@ -40,8 +51,19 @@ double Luminance(std::int32_t red, std::int32_t green, std::int32_t blue) {
 }
 
 int ExactLuminanceLevel(std::int32_t red, std::int32_t green, std::int32_t blue) {
-  if (red == green && green == blue && red >= 0 && red <= 255) return GreyLevels()[red];
   return TruncatedLevel(Luminance(red, green, blue));
+}
+
+void LuminanceLevelsOfRow(const std::int32_t* red, const std::int32_t* green,
+                          const std::int32_t* blue, int width, int* levels) {
+  int x = 0;
+  for (; x + kLevelBlock <= width; x += kLevelBlock) {
+    if (DivideBlock(red + x, green + x, blue + x, levels + x)) {
+      for (int i = x; i < x + kLevelBlock; ++i)
+        levels[i] = LuminanceLevel(red[i], green[i], blue[i]);
+    }
+  }
+  for (; x < width; ++x) levels[x] = LuminanceLevel(red[x], green[x], blue[x]);
 }
 
 }  // namespace korvel
