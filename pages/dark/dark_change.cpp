@@ -1,10 +1,11 @@
-// Dark change: the shift of each luminance level worked out once per pass, then
-// one sweep over the planes.
+// Dark change: the shift of each luminance level and the results it gives
+// worked out once per pass, then one sweep over the planes.
 #include "pages/dark/dark_change.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "image/luminance.h"
 
@@ -21,21 +22,57 @@ void AddWindow(DarkWeights& weights, const DarkSineTable& sine, int first, int l
   for (int level = first; level <= last; ++level) weights[level] = sign * sine[level + offset];
 }
 
-std::int32_t ToByte(long long v) {
-  return static_cast<std::int32_t>(std::clamp(v, 0LL, 255LL));
+// The result for every luminance level and byte value, at level * 256 + value:
+// the change of a byte pixel is then one lookup per channel. A level's row is
+// filled when a pixel first needs it, so a small picture fills only a few.
+struct DarkResults {
+  DarkShifts shifts{};
+  std::array<std::uint8_t, kLevels * 256> table;
+  std::array<bool, kLevels> rowReady{};
+
+  void FillRow(int level) {
+    std::uint8_t* row = table.data() + level * 256;
+    for (int v = 0; v < 256; ++v) {
+      row[v] = static_cast<std::uint8_t>(std::clamp(v + shifts[level], 0, 255));
+    }
+    rowReady[level] = true;
+  }
+};
+
+// Values outside 0..255 never come from a picture or the page's own clamped
+// results; should one arrive, a level off the scale lies in no window.
+void ChangeOddPixel(const DarkShifts& shifts, std::int32_t* value[3]) {
+  const int level = ExactLuminanceLevel(*value[2], *value[1], *value[0]);
+  const int shift = (level >= 0 && level < kLevels) ? shifts[level] : 0;
+  for (int c = 0; c < 3; ++c) {
+    *value[c] = static_cast<std::int32_t>(
+        std::clamp(static_cast<long long>(*value[c]) + shift, 0LL, 255LL));
+  }
 }
 
-void ChangeRow(const DarkShifts& shifts, std::int32_t* blue, std::int32_t* green, std::int32_t* red,
-               int width) {
-  for (int x = 0; x < width; ++x) {
+// Pixels are done in runs whose luminance levels are worked out together first.
+constexpr int kRun = 256;
+
+void ChangeRun(DarkResults& results, std::int32_t* blue, std::int32_t* green, std::int32_t* red,
+               int count) {
+  int levels[kRun];
+  LuminanceLevelsOfRow(red, green, blue, count, levels);
+  for (int x = 0; x < count; ++x) {
+    // A pixel outside 0..255 may have any level; it takes the odd path below.
+    const int level = levels[x];
+    if (level >= 0 && level < kLevels && !results.rowReady[level]) results.FillRow(level);
+  }
+  for (int x = 0; x < count; ++x) {
     const std::int32_t b = blue[x], g = green[x], r = red[x];
-    const int level = LuminanceLevel(r, g, b);
-    // Values outside 0..255 never come from a picture or the page's own clamped
-    // results; should one arrive, a level off the scale lies in no window.
-    const int shift = (level >= 0 && level < kLevels) ? shifts[level] : 0;
-    blue[x] = ToByte(static_cast<long long>(b) + shift);
-    green[x] = ToByte(static_cast<long long>(g) + shift);
-    red[x] = ToByte(static_cast<long long>(r) + shift);
+    if (((b | g | r) & ~0xff) != 0) {
+      std::int32_t* value[3] = {blue + x, green + x, red + x};
+      ChangeOddPixel(results.shifts, value);
+      continue;
+    }
+    const std::uint8_t* row = results.table.data() + levels[x] * 256;
+    blue[x] = row[b];
+    green[x] = row[g];
+    red[x] = row[r];
   }
 }
 
@@ -104,9 +141,15 @@ DarkShifts MakeDarkShifts(int type, int level) {
 }
 
 void DarkChange(const PlaneSetView& planes, const DarkState& state) {
-  const DarkShifts shifts = MakeDarkShifts(state.DarkType, state.DarkLevel);
+  auto results = std::make_unique<DarkResults>();
+  results->shifts = MakeDarkShifts(state.DarkType, state.DarkLevel);
   for (int y = 0; y < planes.Height(); ++y) {
-    ChangeRow(shifts, planes.blue.Row(y), planes.green.Row(y), planes.red.Row(y), planes.Width());
+    std::int32_t* blue = planes.blue.Row(y);
+    std::int32_t* green = planes.green.Row(y);
+    std::int32_t* red = planes.red.Row(y);
+    for (int x = 0; x < planes.Width(); x += kRun) {
+      ChangeRun(*results, blue + x, green + x, red + x, std::min(kRun, planes.Width() - x));
+    }
   }
 }
 

@@ -1,9 +1,10 @@
-// Dyeing tint: the settings turned into per-level tables once per pass, then
+// Dyeing tint: the settings turned into tables of results once per pass, then
 // one sweep over the planes.
 #include "pages/dyeing/dyeing_tint.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 #include "image/luminance.h"
 
@@ -13,17 +14,23 @@ namespace {
 constexpr int kLevels = 256;
 constexpr int kLargestDistance = 255;  // |channel - luminance| for byte values
 
+// A channel's result for every luminance level and byte value, at level * 256 +
+// value: the tint of a byte pixel is then one lookup per channel. A level's row
+// is filled when a pixel first needs it, so a small picture fills only a few.
+using ResultTable = std::array<std::uint8_t, kLevels * 256>;
+
 struct DyeingTables {
-  // trunc(distance × base factor), indexed by distance + 255.
-  std::array<int, 2 * kLargestDistance + 1> scaledDistance;
-  // trunc(component × k × window[L] × mode) per luminance level, blue, green, red.
-  std::array<std::array<int, kLevels>, 3> gain;
-  // The same settings for the rare pixel outside 0..255.
   double base = 1.0;
   double strength = 0.0;
   int mode = kDyeAdd;
   DyeToneWindow window{};
-  int component[3] = {0, 0, 0};
+  int component[3] = {0, 0, 0};  // blue, green, red
+  // trunc(distance × base factor), at distance + 255.
+  std::array<int, 2 * kLargestDistance + 1> scaled{};
+  // Channels with the same colour component share a table.
+  std::array<ResultTable, 3> results;
+  int resultOf[3] = {0, 1, 2};
+  std::array<bool, kLevels> rowReady{};
 };
 
 // The products are formed left to right in extended precision and truncated
@@ -36,23 +43,36 @@ long long ScaledDistance(long long distance, double base) {
   return static_cast<long long>(static_cast<long double>(distance) * base);
 }
 
-DyeingTables MakeTables(const DyeingState& state) {
-  DyeingTables t;
-  t.strength = DyeStrength(state.DyePower);
-  t.mode = state.DyeMode;
-  t.base = DyeBaseFactor(state.DyeBase, state.DyeMode, t.strength);
-  t.window = MakeDyeToneWindow(state.DyeArea);
-  const DyeColourParts colour = DyeColourOf(state.DyeColour);
-  t.component[0] = colour.blue;
-  t.component[1] = colour.green;
-  t.component[2] = colour.red;
-  for (int d = -kLargestDistance; d <= kLargestDistance; ++d) {
-    t.scaledDistance[d + kLargestDistance] = static_cast<int>(ScaledDistance(d, t.base));
-  }
+void FillRows(DyeingTables& t, int level) {
+  const int* scaledFromLevel = t.scaled.data() + kLargestDistance - level;
   for (int c = 0; c < 3; ++c) {
-    for (int level = 0; level < kLevels; ++level) {
-      t.gain[c][level] = ColourGain(t.component[c], t.strength, t.window[level], t.mode);
+    if (t.resultOf[c] != c) continue;
+    const int gain = ColourGain(t.component[c], t.strength, t.window[level], t.mode);
+    std::uint8_t* row = t.results[c].data() + level * 256;
+    for (int v = 0; v < 256; ++v) {
+      row[v] = static_cast<std::uint8_t>(std::clamp(scaledFromLevel[v] + level + gain, 0, 255));
     }
+  }
+  t.rowReady[level] = true;
+}
+
+std::unique_ptr<DyeingTables> MakeTables(const DyeingState& state) {
+  auto t = std::make_unique<DyeingTables>();
+  t->strength = DyeStrength(state.DyePower);
+  t->mode = state.DyeMode;
+  t->base = DyeBaseFactor(state.DyeBase, state.DyeMode, t->strength);
+  t->window = MakeDyeToneWindow(state.DyeArea);
+  const DyeColourParts colour = DyeColourOf(state.DyeColour);
+  t->component[0] = colour.blue;
+  t->component[1] = colour.green;
+  t->component[2] = colour.red;
+  for (int c = 0; c < 3; ++c) {
+    for (int earlier = 0; earlier < c; ++earlier) {
+      if (t->component[earlier] == t->component[c]) t->resultOf[c] = t->resultOf[earlier];
+    }
+  }
+  for (int d = -kLargestDistance; d <= kLargestDistance; ++d) {
+    t->scaled[d + kLargestDistance] = static_cast<int>(ScaledDistance(d, t->base));
   }
   return t;
 }
@@ -73,21 +93,39 @@ void TintOddPixel(const DyeingTables& t, std::int32_t* value[3]) {
   }
 }
 
-void TintRow(const DyeingTables& t, std::int32_t* blue, std::int32_t* green, std::int32_t* red,
-             int width) {
-  for (int x = 0; x < width; ++x) {
+// Pixels are done in runs whose luminance levels are worked out together first.
+constexpr int kRun = 256;
+
+void TintRun(DyeingTables& t, std::int32_t* blue, std::int32_t* green, std::int32_t* red,
+             int count) {
+  int levels[kRun];
+  LuminanceLevelsOfRow(red, green, blue, count, levels);
+  for (int x = 0; x < count; ++x) {
+    // A pixel outside 0..255 may have any level; it takes the odd path below.
+    const int level = levels[x];
+    if (level >= 0 && level < kLevels && !t.rowReady[level]) FillRows(t, level);
+  }
+  const std::uint8_t* blueResults = t.results[t.resultOf[0]].data();
+  const std::uint8_t* greenResults = t.results[t.resultOf[1]].data();
+  const std::uint8_t* redResults = t.results[t.resultOf[2]].data();
+  for (int x = 0; x < count; ++x) {
     const std::int32_t b = blue[x], g = green[x], r = red[x];
-    if ((static_cast<std::uint32_t>(b) | static_cast<std::uint32_t>(g) |
-         static_cast<std::uint32_t>(r)) > 255u) {
+    if (((b | g | r) & ~0xff) != 0) {
       std::int32_t* value[3] = {blue + x, green + x, red + x};
       TintOddPixel(t, value);
       continue;
     }
-    const int level = LuminanceLevel(r, g, b);
-    const int* scaled = t.scaledDistance.data() + kLargestDistance - level;
-    blue[x] = ToByte(scaled[b] + level + t.gain[0][level]);
-    green[x] = ToByte(scaled[g] + level + t.gain[1][level]);
-    red[x] = ToByte(scaled[r] + level + t.gain[2][level]);
+    const int row = levels[x] * 256;
+    blue[x] = blueResults[row + b];
+    green[x] = greenResults[row + g];
+    red[x] = redResults[row + r];
+  }
+}
+
+void TintRow(DyeingTables& t, std::int32_t* blue, std::int32_t* green, std::int32_t* red,
+             int width) {
+  for (int x = 0; x < width; x += kRun) {
+    TintRun(t, blue + x, green + x, red + x, std::min(kRun, width - x));
   }
 }
 
@@ -157,9 +195,9 @@ DyeColourParts DyeColourOf(int colour) {
 }
 
 void DyeingTint(const PlaneSetView& planes, const DyeingState& state) {
-  const DyeingTables tables = MakeTables(state);
+  const auto tables = MakeTables(state);
   for (int y = 0; y < planes.Height(); ++y) {
-    TintRow(tables, planes.blue.Row(y), planes.green.Row(y), planes.red.Row(y), planes.Width());
+    TintRow(*tables, planes.blue.Row(y), planes.green.Row(y), planes.red.Row(y), planes.Width());
   }
 }
 

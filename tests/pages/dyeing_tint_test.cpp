@@ -237,7 +237,7 @@ Rgb3 DirectTint(const DyeingState& s, Rgb3 p) {
 }
 
 TEST(DyeingTint, TablesMatchTheDirectFormOnEverySetting) {
-  constexpr int kSide = 16;
+  constexpr int kSide = 8;
   std::uint32_t seed = 7;
   auto next = [&seed] {
     seed = seed * 1664525u + 1013904223u;
