@@ -153,4 +153,18 @@ void DarkChange(const PlaneSetView& planes, const DarkState& state) {
   }
 }
 
+void DarkPaintPass(ImagePlanes& planes, int width, int height, const DarkState& state,
+                   int& transformActive, bool keepOrSavePending) {
+  if (state.DarkPlus == kDarkOnly) RestoreWorkPlanes(planes, width, height);
+  if (state.DarkPlus == kDarkPlus && keepOrSavePending) transformActive = 0;
+  if (transformActive == 1) DarkChange(ViewOf(planes.work, width, height), state);
+}
+
+void DarkResetMark(ImagePlanes& planes, int width, int height, DarkState& state,
+                   int& transformActive) {
+  DarkReset(state);
+  transformActive = 0;
+  RestoreWorkPlanes(planes, width, height);
+}
+
 }  // namespace korvel

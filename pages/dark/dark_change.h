@@ -5,6 +5,7 @@
 #include <array>
 
 #include "image/plane_view.h"
+#include "image/planes.h"
 
 namespace korvel {
 
@@ -51,5 +52,17 @@ DarkShifts MakeDarkShifts(int type, int level);
 
 // Changes the planes in place and clamps every result to 0..255.
 void DarkChange(const PlaneSetView& planes, const DarkState& state);
+
+// What one paint of the page does to the work planes before showing them: in
+// "only" mode it starts again from the snapshot; in "plus" mode a pending keep or
+// save first stops the accumulation (transformActive := 0), so the image kept is
+// the one on screen; then, while transformActive is 1, it changes them once more.
+void DarkPaintPass(ImagePlanes& planes, int width, int height, const DarkState& state,
+                   int& transformActive, bool keepOrSavePending);
+
+// The reset mark: settings back, the change off, and the snapshot back on
+// screen at once.
+void DarkResetMark(ImagePlanes& planes, int width, int height, DarkState& state,
+                   int& transformActive);
 
 }  // namespace korvel

@@ -201,4 +201,18 @@ void DyeingTint(const PlaneSetView& planes, const DyeingState& state) {
   }
 }
 
+void DyeingPaintPass(ImagePlanes& planes, int width, int height, const DyeingState& state,
+                     int& transformActive, bool keepOrSavePending) {
+  if (state.DyePlus == kDyeOnly) RestoreWorkPlanes(planes, width, height);
+  if (state.DyePlus == kDyePlus && keepOrSavePending) transformActive = 0;
+  if (transformActive == 1) DyeingTint(ViewOf(planes.work, width, height), state);
+}
+
+void DyeingResetMark(ImagePlanes& planes, int width, int height, DyeingState& state,
+                     int& transformActive) {
+  DyeingMarkReset(state);
+  transformActive = 0;
+  RestoreWorkPlanes(planes, width, height);
+}
+
 }  // namespace korvel

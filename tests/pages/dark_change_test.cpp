@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace korvel {
 namespace {
@@ -154,6 +155,60 @@ TEST(DarkChange, StaysInsideTheView) {
       EXPECT_EQ(whole.green.At(x, y), (x < 3 && y < 3) ? 15 : 30) << x << ", " << y;
     }
   }
+}
+
+// Paints of the page on a 4 x 4 picture held in the full planes: the snapshot
+// is grey 32, and each paint runs what the page does to the planes.
+class DarkPaintPassTest : public ::testing::Test {
+ protected:
+  static constexpr int kSide = 4;
+  DarkPaintPassTest() {
+    for (int c = 0; c < 3; ++c) planes->saved.Channel(c).fill(32);
+    RestoreWorkPlanes(*planes, kSide, kSide);
+    state.DarkType = kBrightenQuarter1;  // a click on a type ...
+    state.DarkLevel = 3;
+  }
+  int Paint(bool keepOrSavePending = false) {
+    DarkPaintPass(*planes, kSide, kSide, state, transformActive, keepOrSavePending);
+    return Shown();
+  }
+  int Shown(int x = kSide - 1, int y = kSide - 1) {
+    return planes->work.green[y * kCanvasWidth + x];
+  }
+
+  std::unique_ptr<ImagePlanes> planes = std::make_unique<ImagePlanes>();
+  DarkState state;
+  int transformActive = 1;  // ... which also switches the change on
+};
+
+TEST_F(DarkPaintPassTest, OnlyModeStartsFromTheSnapshotEveryPaint) {
+  for (int paint = 0; paint < 3; ++paint) EXPECT_EQ(Paint(), 63);
+  EXPECT_EQ(Paint(true), 63);
+  EXPECT_EQ(transformActive, 1);
+}
+
+TEST_F(DarkPaintPassTest, PlusModeAccumulatesUntilAKeepOrSave) {
+  state.DarkPlus = kDarkPlus;
+  EXPECT_EQ(Paint(), 63);
+  EXPECT_EQ(Paint(), 86);
+  EXPECT_EQ(Paint(true), 86);
+  EXPECT_EQ(transformActive, 0);
+  EXPECT_EQ(Paint(), 86);
+  transformActive = 1;
+  EXPECT_EQ(Paint(), 93);
+  state.DarkPlus = kDarkOnly;
+  EXPECT_EQ(Paint(), 63);
+}
+
+TEST_F(DarkPaintPassTest, ResetMarkRestoresTheSnapshotAtOnce) {
+  state.DarkPlus = kDarkPlus;
+  Paint();
+  DarkResetMark(*planes, kSide, kSide, state, transformActive);
+  EXPECT_EQ(Shown(), 32);
+  EXPECT_EQ(Shown(0, 0), 32);
+  EXPECT_EQ(transformActive, 0);
+  EXPECT_EQ(state.DarkType, kDarkNoType);
+  EXPECT_EQ(Paint(), 32);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "image/luminance.h"
@@ -276,6 +277,70 @@ TEST(DyeingTint, TablesMatchTheDirectFormOnEverySetting) {
     }
   }
   EXPECT_EQ(failures, 0);
+}
+
+// Paints of the page on a 4 x 4 picture held in the full planes: the snapshot
+// is grey 100, and each paint runs what the page does to the planes.
+class DyeingPaintPassTest : public ::testing::Test {
+ protected:
+  static constexpr int kSide = 4;
+  DyeingPaintPassTest() {
+    for (int c = 0; c < 3; ++c) planes->saved.Channel(c).fill(100);
+    RestoreWorkPlanes(*planes, kSide, kSide);
+    state.DyeColour = kDyeRed;  // a click on "red" ...
+  }
+  Rgb3 Paint(bool keepOrSavePending = false) {
+    DyeingPaintPass(*planes, kSide, kSide, state, transformActive, keepOrSavePending);
+    return Shown();
+  }
+  Rgb3 Shown(int x = kSide - 1, int y = kSide - 1) {
+    return Pixel(ViewOf(planes->work, kSide, kSide), x, y);
+  }
+
+  std::unique_ptr<ImagePlanes> planes = std::make_unique<ImagePlanes>();
+  DyeingState state;
+  int transformActive = 1;  // ... which also switches the tint on
+};
+
+TEST_F(DyeingPaintPassTest, OnlyModeStartsFromTheSnapshotEveryPaint) {
+  for (int paint = 0; paint < 3; ++paint) EXPECT_EQ(Paint(), (Rgb3{115, 100, 100}));
+  // A keep in "only" mode keeps the tinted image and leaves the tint on.
+  EXPECT_EQ(Paint(true), (Rgb3{115, 100, 100}));
+  EXPECT_EQ(transformActive, 1);
+  transformActive = 0;
+  EXPECT_EQ(Paint(), Grey(100));
+}
+
+TEST_F(DyeingPaintPassTest, PlusModeAccumulatesUntilAKeepOrSave) {
+  state.DyePlus = kDyePlus;
+  EXPECT_EQ(Paint(), (Rgb3{115, 100, 100}));
+  EXPECT_EQ(Paint(), (Rgb3{129, 101, 101}));
+  EXPECT_EQ(Paint(), (Rgb3{143, 102, 102}));
+  // The keep or save takes the image on screen, without one more tint ...
+  EXPECT_EQ(Paint(true), (Rgb3{143, 102, 102}));
+  EXPECT_EQ(transformActive, 0);
+  // ... and the tint stays off until a colour is clicked again.
+  EXPECT_EQ(Paint(), (Rgb3{143, 102, 102}));
+  transformActive = 1;
+  EXPECT_EQ(Paint(), (Rgb3{157, 103, 103}));
+  // Back to "only": the source again, tinted once.
+  state.DyePlus = kDyeOnly;
+  EXPECT_EQ(Paint(), (Rgb3{115, 100, 100}));
+}
+
+TEST_F(DyeingPaintPassTest, ResetMarkRestoresTheSnapshotAtOnce) {
+  state.DyePlus = kDyePlus;
+  state.DyeMode = kDyeRemove;
+  Paint();
+  Paint();
+  DyeingResetMark(*planes, kSide, kSide, state, transformActive);
+  EXPECT_EQ(Shown(), Grey(100));
+  EXPECT_EQ(Shown(0, 0), Grey(100));
+  EXPECT_EQ(transformActive, 0);
+  EXPECT_EQ(state.DyePlus, kDyeOnly);
+  EXPECT_EQ(state.DyeColour, kDyeNoColour);
+  EXPECT_EQ(state.DyeMode, kDyeRemove);
+  EXPECT_EQ(Paint(), Grey(100));
 }
 
 }  // namespace
