@@ -58,6 +58,9 @@ struct SharedState {
   int ColourKeepRequest = 0;
   int MapReturnFlag = 0;   // the Map page reloads KEEP2 on return from Develop
   int DevelopRequest = 0;  // the Develop page develops at its first paint
+  // 1 while the Fruit, Dyeing or Dark page's change is on. One switch for the
+  // three pages: the Dyeing and Dark resets also switch off a Fruit composition.
+  int TransformActive = 0;
   int ViewScale = 1;
   ViewArea viewArea;  // moved and sized by the Map and Gamon pages
   int PageCommentRequest = 0;
