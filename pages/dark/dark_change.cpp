@@ -78,7 +78,7 @@ void ChangeRun(DarkResults& results, std::int32_t* blue, std::int32_t* green, st
 
 }  // namespace
 
-void DarkReset(DarkState& state) {
+void DarkSettingsReset(DarkState& state) {
   state = DarkState{};
 }
 
@@ -162,7 +162,7 @@ void DarkPaintPass(ImagePlanes& planes, int width, int height, const DarkState& 
 
 void DarkResetMark(ImagePlanes& planes, int width, int height, DarkState& state,
                    int& transformActive) {
-  DarkReset(state);
+  DarkSettingsReset(state);
   transformActive = 0;
   RestoreWorkPlanes(planes, width, height);
 }

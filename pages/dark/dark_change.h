@@ -34,7 +34,7 @@ struct DarkState {
 };
 
 // Entering the page and its reset mark both start every setting afresh.
-void DarkReset(DarkState& state);
+void DarkSettingsReset(DarkState& state);
 
 constexpr int kDarkSineSteps = 128;
 using DarkSineTable = std::array<double, kDarkSineSteps>;
