@@ -27,8 +27,10 @@ constexpr int kLevelBlock = 16;
 // numbers below 2^24, so they and the products of the quotient are exact in
 // float, and a correctly rounded division leaves the fraction of a sum that is
 // not a multiple of 1000 at least 0.001 from the next integer. Values outside
-// 0..255 give some level here and are flagged. Returns whether a pixel of the
-// block needs the careful path: a whole-number sum or a value outside 0..255.
+// 0..255 give some level here and are flagged. A grey pixel's sum is 1000 times
+// its value and its level that value, as LuminanceLevel says. Returns whether a
+// pixel of the block needs the careful path: a whole-number sum of a pixel that
+// is not grey, or a value outside 0..255.
 bool DivideBlock(const std::int32_t* __restrict red, const std::int32_t* __restrict green,
                  const std::int32_t* __restrict blue, int* __restrict levels) {
   int careful = 0;
@@ -39,7 +41,8 @@ bool DivideBlock(const std::int32_t* __restrict red, const std::int32_t* __restr
                               114.0f * static_cast<float>(b);
     const float level = static_cast<float>(static_cast<std::int32_t>(thousandths / 1000.0f));
     levels[i] = static_cast<int>(level);
-    careful |= outside | static_cast<int>(level * 1000.0f == thousandths);
+    const bool grey = r == g && g == b;
+    careful |= outside | static_cast<int>(level * 1000.0f == thousandths && !grey);
   }
   return careful != 0;
 }
