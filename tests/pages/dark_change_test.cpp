@@ -136,7 +136,7 @@ TEST(DarkChange, RepeatedPassesSettle) {
 
 TEST(DarkChange, Reset) {
   DarkState state{kDarkPlus, 3, kDarkenQuarter2};
-  DarkReset(state);
+  DarkSettingsReset(state);
   EXPECT_EQ(state.DarkPlus, kDarkOnly);
   EXPECT_EQ(state.DarkLevel, 2);
   EXPECT_EQ(state.DarkType, kDarkNoType);
