@@ -19,8 +19,17 @@ click 50 550
 click 430 16
 click 50 170
 shot $work/keye-ja.png
+click 610 16
+click 60 221
+click 40 403
+shot $work/dyeing-ja.png
+click 130 16
+click 50 550
+click 670 16
+click 40 611
+shot $work/dark-en.png
 SCRIPT
-for name in top-ja top-en keye-ja; do
+for name in top-ja top-en keye-ja dyeing-ja dark-en; do
   if command -v convert >/dev/null 2>&1; then
     convert "$work/$name.png" -define png:compression-level=9 "$shots/$name.png"
   else
