@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "image/keep_slots.h"
 #include "platform/language.h"
 #include "ui/view_area.h"
 
@@ -68,6 +69,7 @@ struct SharedState {
   int KeepDeleteAnswer = 0;
   int KeSizeSelector = 0;
   int KeVariant = 1;
+  KeepLedger keepLedger;  // where this session wrote keep files
 };
 
 }  // namespace korvel
