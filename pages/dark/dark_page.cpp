@@ -206,7 +206,7 @@ void ServeKeepAndSave(PagePaint& paint, const DarkPageState& dark, bool keep, bo
   SharedState& s = paint.shared;
   if (keep) {
     LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    WriteKeepSlot(paint.host, kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
+    WriteKeepSlot(paint.Keeps(), kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
     s.ColourKeepRequest = 0;
   }
   DrawControls<DarkPageState>(paint, dark, kDarkControls, {kSetHeading, kKeep, kSave});

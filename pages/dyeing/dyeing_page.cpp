@@ -243,7 +243,7 @@ void ServeKeepAndSave(PagePaint& paint, const DyeingPageState& dyeing, bool keep
   SharedState& s = paint.shared;
   if (keep) {
     LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    WriteKeepSlot(paint.host, kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
+    WriteKeepSlot(paint.Keeps(), kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
     s.ColourKeepRequest = 0;
   }
   DrawControls<DyeingPageState>(paint, dyeing, kDyeingControls, {kSetHeading, kKeep, kSave});
