@@ -19,6 +19,28 @@ click 50 550
 click 430 16
 click 50 170
 shot $work/keye-ja.png
+click 310 16
+click 400 300
+click 50 508
+shot $work/map-ja.png
+SCRIPT
+# The Develop page in English: the Map page's x4 area developed, shown
+# through operation 1.
+"$build/korvel-replay" - <<SCRIPT
+open sample.bmp
+start
+click 50 552
+click 310 16
+click 400 300
+click 50 336
+click 50 148
+shot $work/develop-en.png
+SCRIPT
+# The Dyeing page tinting red with the faint base, and the Dark page in
+# English with the combined type.
+"$build/korvel-replay" - <<SCRIPT
+open sample.bmp
+start
 click 610 16
 click 60 221
 click 40 403
@@ -29,7 +51,7 @@ click 670 16
 click 40 611
 shot $work/dark-en.png
 SCRIPT
-for name in top-ja top-en keye-ja dyeing-ja dark-en; do
+for name in top-ja top-en keye-ja map-ja develop-en dyeing-ja dark-en; do
   if command -v convert >/dev/null 2>&1; then
     convert "$work/$name.png" -define png:compression-level=9 "$shots/$name.png"
   else

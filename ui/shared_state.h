@@ -63,7 +63,9 @@ struct SharedState {
   // three pages: the Dyeing and Dark resets also switch off a Fruit composition.
   int TransformActive = 0;
   int ViewScale = 1;
-  ViewArea viewArea;  // moved and sized by the Map and Gamon pages
+  ViewArea viewArea;                    // moved and sized by the Map and Gamon pages
+  int FineMoveRequest = kFineMoveNone;  // an arrow click the next paint carries out
+  int ColourListShown = 0;              // 1: the frame colour list is drawn
   int PageCommentRequest = 0;
   int HelpSwitch = 1;
   int KeepDeleteAnswer = 0;

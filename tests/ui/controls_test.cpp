@@ -23,6 +23,8 @@ class NoLinks : public PageLinks {
   void ResetFilterCoreAndPower() override {}
   void ClearKeyeBlindMode() override {}
   void CancelKeyePass() override {}
+  void EnterPage(PageContext&, int) override {}
+  void RequestMapComment(int) override {}
 };
 
 void CountFirst(PageContext&, Clicks& c) {
