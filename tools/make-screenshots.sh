@@ -64,7 +64,22 @@ click 730 16
 click 300 200
 shot $work/gamon-en.png
 SCRIPT
-for name in top-ja top-en keye-ja map-ja develop-en filter-ja gamon-ja gamon-en; do
+# The Dyeing page tinting red with the faint base, and the Dark page in
+# English with the combined type.
+"$build/korvel-replay" - <<SCRIPT
+open sample.bmp
+start
+click 610 16
+click 60 221
+click 40 403
+shot $work/dyeing-ja.png
+click 130 16
+click 50 550
+click 670 16
+click 40 611
+shot $work/dark-en.png
+SCRIPT
+for name in top-ja top-en keye-ja map-ja develop-en filter-ja gamon-ja gamon-en dyeing-ja dark-en; do
   if command -v convert >/dev/null 2>&1; then
     convert "$work/$name.png" -define png:compression-level=9 "$shots/$name.png"
   else

@@ -60,6 +60,9 @@ struct SharedState {
   int ColourKeepRequest = 0;
   int MapReturnFlag = 0;   // the Map page reloads KEEP2 on return from Develop
   int DevelopRequest = 0;  // the Develop page develops at its first paint
+  // 1 while the Fruit, Dyeing or Dark page's change is on. One switch for the
+  // three pages: the Dyeing and Dark resets also switch off a Fruit composition.
+  int TransformActive = 0;
   int ViewScale = 1;
   ViewArea viewArea;                    // moved and sized by the Map and Gamon pages
   int FineMoveRequest = kFineMoveNone;  // an arrow click the next paint carries out
@@ -69,9 +72,6 @@ struct SharedState {
   int KeepDeleteAnswer = 0;
   int KeSizeSelector = 0;
   int KeVariant = 1;
-  // 1 while the Fruit, Dyeing or Dark page applies its transform at each
-  // paint; one switch for the three pages.
-  int TransformActive = 0;
   // One calculator for the Filter, Contour and Add pages; its entry
   // survives page changes.
   Calculator calculator;

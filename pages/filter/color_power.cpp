@@ -72,7 +72,7 @@ const ToneWeights& ToneWeightTable() {
   return weights;
 }
 
-int Luminance(int red, int green, int blue) {
+int ColorPowerLuminance(int red, int green, int blue) {
   const long double y = static_cast<long double>(kRedWeight) * red +
                         static_cast<long double>(kGreenWeight) * green +
                         static_cast<long double>(kBlueWeight) * blue;
@@ -101,7 +101,7 @@ void ColorPower(PlaneSetView planes, const ColorPowers& powers) {
           IsByte(r) && IsByte(g) && IsByte(b)
               ? ByteLuminance(static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(g),
                               static_cast<std::uint32_t>(b))
-              : Luminance(r, g, b);
+              : ColorPowerLuminance(r, g, b);
       red[x] = Powered(redTable, r, l, powers.red);
       green[x] = Powered(greenTable, g, l, powers.green);
       blue[x] = Powered(blueTable, b, l, powers.blue);

@@ -17,7 +17,7 @@ const ToneWeights& ToneWeightTable();
 
 // trunc(0.299 R + 0.587 G + 0.114 B), the sum rounded once to double before
 // the truncation, so a grey (v, v, v) has luminance v.
-int Luminance(int red, int green, int blue);
+int ColorPowerLuminance(int red, int green, int blue);
 
 // One channel value: trunc((c - L) * 0.01 * power * w[L]) + L, multiplied
 // left to right at extended precision, not clamped.

@@ -115,10 +115,10 @@ TEST(ToneWeights, TellingValues) {
 }
 
 TEST(Luminance, GreyKeepsItsLevelAndColoursTruncate) {
-  for (int v = 0; v < 256; ++v) EXPECT_EQ(Luminance(v, v, v), v) << v;
-  EXPECT_EQ(Luminance(200, 100, 50), 124);
-  EXPECT_EQ(Luminance(255, 0, 0), 76);
-  EXPECT_EQ(Luminance(0, 0, 255), 29);
+  for (int v = 0; v < 256; ++v) EXPECT_EQ(ColorPowerLuminance(v, v, v), v) << v;
+  EXPECT_EQ(ColorPowerLuminance(200, 100, 50), 124);
+  EXPECT_EQ(ColorPowerLuminance(255, 0, 0), 76);
+  EXPECT_EQ(ColorPowerLuminance(0, 0, 255), 29);
 }
 
 TEST(ColorPower, PixelAtStandardAndTenfoldPower) {
@@ -182,7 +182,7 @@ TEST(ColorPower, PictureMatchesThePixelFormula) {
   for (int y = 0; y < 23; ++y) {
     for (int x = 0; x < 37; ++x) {
       const int r = old.red.At(x, y), g = old.green.At(x, y), b = old.blue.At(x, y);
-      const int l = Luminance(r, g, b);
+      const int l = ColorPowerLuminance(r, g, b);
       auto expect = [&](int c) { return std::clamp(PoweredChannel(c, l, 250), 0, 255); };
       ASSERT_EQ(v.red.At(x, y), expect(r)) << x << "," << y;
       ASSERT_EQ(v.green.At(x, y), expect(g)) << x << "," << y;
