@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/bmp_decoder.h"
 #include "platform/picture_fit.h"
@@ -14,6 +15,9 @@
 namespace korvel {
 
 enum class PictureFormat { kBmp, kJpeg, kPng };
+
+// The file name patterns of the pictures that open, for the open dialog.
+constexpr std::string_view kOpenablePicturePatterns = "*.bmp;*.jpg;*.jpeg;*.png";
 
 // Told by the file's first bytes, not its name, so a misnamed file still
 // opens. Whatever is neither JPEG nor PNG goes to the BMP decoder, whose
