@@ -12,8 +12,8 @@
 #include "platform/headless/headless_host.h"
 #include "platform/picture_loader.h"
 #include "tests/support/photo_files.h"
-#include "tests/support/photo_like.h"
 #include "tests/support/test_pictures.h"
+#include "tools/photo_like.h"
 
 namespace korvel {
 namespace {
@@ -44,7 +44,7 @@ ColorRef CameraLike(int x, int y) {
 const std::string& BmpPath() {
   static const std::string path = [] {
     auto planes = std::make_unique<PlaneSet>();
-    testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
+    sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
     const std::string file = (Folder() / "canvas.bmp").string();
     testing::WritePlanesAsBmp(file, *planes);
     return file;

@@ -1,6 +1,7 @@
 // Writes the small JPEG and PNG seed files in fuzz/corpus-pictures, one per
 // decoding path. Build and run from the repository's root:
-//   g++ -std=c++20 -I. tools/make_picture_corpus.cpp -ljpeg -lpng -lz -o /tmp/corpus && /tmp/corpus
+//   g++ -std=c++20 -I. fuzz/seeds/make_picture_corpus.cpp -ljpeg -lpng -lz -o /tmp/corpus &&
+//   /tmp/corpus
 #include <string>
 
 #include "tests/support/photo_files.h"
