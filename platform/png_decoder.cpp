@@ -48,11 +48,30 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
   job->readAt += length;
 }
 
-int OrientationOf(png_structp png, png_infop info) {
-  png_uint_32 length = 0;
-  png_bytep exif = nullptr;
-  if (png_get_eXIf_1(png, info, &length, &exif) == 0 || exif == nullptr) return kUprightOrientation;
-  return ExifOrientation({exif, length});
+std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+         (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+}
+
+// The Exif orientation of an eXIf chunk before the image data, read in place
+// from the file: libpng would take memory for a chunk of any claimed length
+// before reading a byte of it.
+int OrientationOf(std::span<const std::uint8_t> file) {
+  constexpr std::size_t kSignatureSize = 8;
+  constexpr std::size_t kChunkHeaderSize = 8;
+  std::size_t at = kSignatureSize;
+  while (file.size() - at >= kChunkHeaderSize) {
+    const std::uint32_t length = BigEndian32(file, at);
+    const auto type = file.subspan(at + 4, 4);
+    const std::size_t data = at + kChunkHeaderSize;
+    if (length > file.size() - data) break;
+    if (std::equal(type.begin(), type.end(), "IDAT")) break;
+    if (std::equal(type.begin(), type.end(), "eXIf"))
+      return ExifOrientation(file.subspan(data, length));
+    if (file.size() - data - length < 4) break;
+    at = data + length + 4;  // past the CRC
+  }
+  return kUprightOrientation;
 }
 
 // Every colour type becomes 8-bit blue, green, red, alpha.
@@ -83,12 +102,15 @@ bool RunDecoder(PngJob& job, PictureExtent box) {
   png_set_read_fn(job.png, &job, ReadFromMemory);
   // The size is checked below, with a refusal that names it.
   png_set_user_limits(job.png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+  // Only the chunks that make the picture are read; the rest (text, colour
+  // profiles, eXIf, which is read above) are skipped unread, so no chunk's
+  // claimed length can make the library take memory.
+  png_set_keep_unknown_chunks(job.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(job.png, job.info);
   const png_uint_32 width = png_get_image_width(job.png, job.info);
   const png_uint_32 height = png_get_image_height(job.png, job.info);
   job.refusal = PictureSizeRefusal(width, height);
   if (!job.refusal.empty()) return false;
-  job.orientation = OrientationOf(job.png, job.info);
   AskForBgra(job.png, job.info);
   const int passes = png_set_interlace_handling(job.png);
   png_read_update_info(job.png, job.info);
@@ -134,6 +156,7 @@ Result<DecodedPicture> DecodePng(std::span<const std::uint8_t> file, PictureExte
   }
   PngJob job;
   job.file = file;
+  job.orientation = OrientationOf(file);
   job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, LeaveWithReason, IgnoreWarning);
   if (job.png == nullptr) return Result<DecodedPicture>::Fail("out of memory");
   const bool decoded = RunDecoder(job, box);

@@ -334,6 +334,17 @@ Bytes BadIdatCrc(Bytes file) {
   return file;
 }
 
+// A chunk claiming nearly 2 GiB, put right after the header: a decoder that
+// takes memory for a chunk before reading it would take it all.
+Bytes WithHugeChunk(Bytes file, const char* type) {
+  constexpr std::size_t kAfterHeader = 8 + 25;
+  Bytes chunk{0x7F, 0xFF, 0xFF, 0x00};
+  chunk.insert(chunk.end(), type, type + 4);
+  chunk.insert(chunk.end(), {'I', 'I', 42, 0});
+  file.insert(file.begin() + kAfterHeader, chunk.begin(), chunk.end());
+  return file;
+}
+
 struct RefusalCase {
   const char* name;
   Bytes file;
@@ -370,6 +381,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PngCut", Half(testing::EncodeRgbPng(64, 64, kPhoto)), "ends in the middle"},
         RefusalCase{"PngBadCrc", BadIdatCrc(testing::EncodeRgbPng(16, 16, kPhoto)), "CRC"},
         RefusalCase{"PngHuge", PngClaiming(100000, 100000), "100000 x 100000"},
+        RefusalCase{"PngHugeExifChunk", WithHugeChunk(testing::EncodeRgbPng(4, 4, kPhoto), "eXIf"),
+                    "ends in the middle"},
+        RefusalCase{"PngHugeTextChunk", WithHugeChunk(testing::EncodeRgbPng(4, 4, kPhoto), "tEXt"),
+                    "ends in the middle"},
         RefusalCase{"PngTooManyPixels", PngClaiming(20000, 20000), "20000 x 20000"},
         RefusalCase{"PngSignatureOnly", Cut(testing::EncodeRgbPng(4, 4, kPhoto), 8),
                     "ends in the middle"},
