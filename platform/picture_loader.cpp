@@ -70,9 +70,11 @@ LoadedPicture ReadPictureFile(const std::string& path, PictureExtent box) {
   const PictureFormat format = SniffPictureFormat(bytes.value());
   Result<DecodedPicture> picture = DecodePicture(bytes.value(), box);
   if (picture) return {format, std::move(picture)};
-  if (format == PictureFormat::kBmp) return {format, Failure::Fail(path + ": " + picture.error())};
-  return {format, Failure::Fail(std::string("cannot open ") + FormatName(format) + " file '" +
-                                path + "': " + picture.error())};
+  // "<path>: <reason>", as the BMP decoder's refusals read, with the format
+  // named for the others.
+  const std::string prefix =
+      format == PictureFormat::kBmp ? "" : std::string(FormatName(format)) + " file: ";
+  return {format, Failure::Fail(path + ": " + prefix + picture.error())};
 }
 
 Result<DecodedPicture> LoadPictureFile(const std::string& path, PictureExtent box) {

@@ -79,12 +79,17 @@ TEST_F(PhotoOpenFixture, AChangedFileShowsWhenThePictureIsTakenUpAgain) {
   EXPECT_EQ(session.Pixel(100 + 300, 32 + 10), kWhite);
 }
 
-TEST_F(PhotoOpenFixture, ADamagedPhotographEndsThePaintLikeAnyUnreadablePicture) {
+TEST_F(PhotoOpenFixture, ADamagedPhotographIsRefusedWithTheLibrarysReason) {
   testing::Bytes cut = FlatPng(kRed, 64, 64);
   cut.resize(cut.size() / 2);
+  session.Shared().UiLanguage = Language::English;
   session.Start(Write("cut.png", cut));
   EXPECT_EQ(session.Shared().CanvasWidth, 0);
   EXPECT_EQ(session.Pixel(100 + 10, 32 + 10), kWhite);
+  const std::string log = session.log.str();
+  EXPECT_NE(log.find("\\nReason: PNG file: the file ends in the middle of the picture"),
+            std::string::npos)
+      << log;
 }
 
 TEST(OpenDialogRequest, ListsEveryPictureThatOpensFirstAndKeepsTheBmpFilters) {

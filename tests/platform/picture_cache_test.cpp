@@ -111,7 +111,7 @@ TEST_F(PictureCacheTest, RefusalsAreKeptUntilTheFileIsMended) {
   for (int paint = 0; paint < 2; ++paint) {
     const Result<DecodedPicture> refused = cache_.Load(path, kCanvas);
     ASSERT_FALSE(refused.ok());
-    EXPECT_NE(refused.error().find("cannot open PNG file"), std::string::npos) << refused.error();
+    EXPECT_NE(refused.error().find(": PNG file: "), std::string::npos) << refused.error();
   }
   EXPECT_EQ(cache_.Decodes(), 1);
   Rewrite(path, Png(Rgb(120, 0, 0)));

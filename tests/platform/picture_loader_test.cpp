@@ -427,8 +427,8 @@ TEST_F(PictureFiles, RefusalsNameTheFileAndTheReason) {
   testing::WriteBytes(Path("notes.txt"), Bytes{'h', 'e', 'l', 'l', 'o'});
   std::filesystem::create_directory(Path("folder.png"));
   const std::pair<std::string, std::string> cases[] = {
-      {"cut.jpg", "cannot open JPEG file '" + Path("cut.jpg") + "': Premature end of JPEG file"},
-      {"cut.png", "cannot open PNG file '" + Path("cut.png") + "': the file ends in the middle"},
+      {"cut.jpg", Path("cut.jpg") + ": JPEG file: Premature end of JPEG file"},
+      {"cut.png", Path("cut.png") + ": PNG file: the file ends in the middle of the picture"},
       {"notes.txt", Path("notes.txt") + ": not a BMP file"},
       {"missing.png", "cannot open picture file '" + Path("missing.png") + "'"},
       {"folder.png", "it is a directory"},
