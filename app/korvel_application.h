@@ -6,6 +6,7 @@
 
 #include "app/state.h"
 #include "platform/bmp_decoder.h"
+#include "platform/picture_cache.h"
 
 namespace korvel {
 
@@ -51,7 +52,8 @@ class KorvelApplication : public WindowProcedure {
   AppState state_;
   AppPageLinks links_{state_};
   std::unique_ptr<ImagePlanes> planes_;
-  Dib canvas_;  // CanvasBitmap: refilled from the picture at every paint
+  Dib canvas_;             // CanvasBitmap: refilled from the picture at every paint
+  PictureCache pictures_;  // a fitted photograph, decoded again only when its file changes
   LabelTextBuffer labels_;
   // The picture whose refusal the user has been told of; reloading it at
   // every paint must not say so again.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/korvel_application.h"
+#include "app/open_dialog.h"
 #include "app/pages.h"
 #include "image/keep_slots.h"
 #include "ui/layout.h"
@@ -25,16 +26,6 @@ void DrawOpenPrompt(Painter& painter, Language language) {
   painter.TextOut(x, kOpenPromptY, kOpenPromptEnglish);
 }
 
-FileDialogRequest OpenDialogRequest(Language language) {
-  FileDialogRequest request;
-  request.language = language;
-  request.title = "BMP File Open";
-  request.filters = {{"ビットマップファイル(*.bmp)", "*.bmp"}, {"すべてのファイル(*.*)", "*.*"}};
-  request.defaultExtension = "bmp";
-  request.fileMustExist = true;
-  return request;
-}
-
 // Copies the top-left 960 x 672 pixels of the picture to the canvas's
 // top-left corner; canvas pixels the picture does not reach stay black.
 void CopyPictureToCanvas(const Dib& picture, Dib& canvas) {
@@ -47,6 +38,22 @@ void CopyPictureToCanvas(const Dib& picture, Dib& canvas) {
 }
 
 }  // namespace
+
+// The pictures filter comes first, so it is the one selected: a photograph
+// chosen from a camera's folder is then listed at once.
+FileDialogRequest OpenDialogRequest(Language language) {
+  FileDialogRequest request;
+  request.language = language;
+  request.title = "BMP File Open";
+  request.filters = {{std::string(Pick(language, "画像ファイル(*.bmp;*.jpg;*.jpeg;*.png)",
+                                       "Picture files (*.bmp;*.jpg;*.jpeg;*.png)")),
+                      std::string(kOpenablePicturePatterns)},
+                     {"ビットマップファイル(*.bmp)", "*.bmp"},
+                     {"すべてのファイル(*.*)", "*.*"}};
+  request.defaultExtension = "bmp";
+  request.fileMustExist = true;
+  return request;
+}
 
 void KorvelApplication::OpenDialog(WindowHost& host, Painter& painter) {
   SharedState& s = state_.shared;
@@ -90,7 +97,8 @@ void KorvelApplication::SetWindowTitle(WindowHost& host) {
 bool KorvelApplication::LoadPictureAndCanvas(WindowHost& host, Dib& picture) {
   SharedState& s = state_.shared;
   if (s.CurrentImageFile.empty()) return false;
-  Result<DecodedPicture> loaded = LoadBmpFile(s.CurrentImageFile, kCanvasWidth, kCanvasHeight);
+  // BMP as stored, cropped to the canvas; JPEG and PNG upright and fitted.
+  Result<DecodedPicture> loaded = pictures_.Load(s.CurrentImageFile, {kCanvasWidth, kCanvasHeight});
   if (!loaded) {
     SayPictureRefused(host, loaded.error());
     return false;

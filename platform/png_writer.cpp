@@ -1,41 +1,18 @@
-// PNG and PPM encoding of the surface, written atomically.
+// PNG (through libpng, compressed) and PPM encoding of the surface, written
+// atomically.
 #include "platform/png_writer.h"
 
-#include <algorithm>
-#include <array>
+#include <png.h>
+#include <zlib.h>
+
+#include <csetjmp>
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 namespace korvel {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-constexpr std::size_t kMaxStoredBlock = 65535;
-
-std::array<std::uint32_t, 256> MakeCrcTable() {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
-
-void PutBigEndian32(Bytes& out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8)
-    out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-void PutChunk(Bytes& out, std::string_view type, const Bytes& data) {
-  PutBigEndian32(out, static_cast<std::uint32_t>(data.size()));
-  const std::size_t typeStart = out.size();
-  out.insert(out.end(), type.begin(), type.end());
-  out.insert(out.end(), data.begin(), data.end());
-  PutBigEndian32(out, Crc32(std::span(out).subspan(typeStart)));
-}
 
 Result<bool> CheckSurface(const Surface& surface) {
   if (surface.width <= 0 || surface.height <= 0) {
@@ -55,44 +32,52 @@ void PutRgb(Bytes& out, ColorRef color) {
   out.push_back(static_cast<std::uint8_t>(BlueOf(color)));
 }
 
-// Each row is preceded by filter type 0 (none).
-Bytes RawScanlines(const Surface& surface) {
-  Bytes raw;
-  raw.reserve(static_cast<std::size_t>(surface.width * 3 + 1) * surface.height);
+// libpng leaves on errors by longjmp, so everything with a destructor lives
+// here, outside the function that sets the jump.
+struct PngWriteJob {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  std::jmp_buf jump;
+  std::string failure;
+  Bytes out;
+  Bytes row;
+};
+
+[[noreturn]] void LeaveWithReason(png_structp png, png_const_charp reason) {
+  auto* job = static_cast<PngWriteJob*>(png_get_error_ptr(png));
+  job->failure = reason;
+  std::longjmp(job->jump, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+void AppendToJob(png_structp png, png_bytep data, png_size_t length) {
+  auto* job = static_cast<PngWriteJob*>(png_get_io_ptr(png));
+  job->out.insert(job->out.end(), data, data + length);
+}
+
+void FlushNothing(png_structp) {}
+
+// No local object may need destruction here: libpng may longjmp back at any call.
+bool RunEncoder(PngWriteJob& job, const Surface& surface) {
+  if (setjmp(job.jump)) return false;
+  job.info = png_create_info_struct(job.png);
+  if (job.info == nullptr) png_error(job.png, "out of memory");
+  png_set_write_fn(job.png, &job, AppendToJob, FlushNothing);
+  // Screenshots are written seldom and kept in the repository: the smallest
+  // file is worth the extra time.
+  png_set_compression_level(job.png, Z_BEST_COMPRESSION);
+  png_set_IHDR(job.png, job.info, static_cast<png_uint_32>(surface.width),
+               static_cast<png_uint_32>(surface.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(job.png, job.info);
   for (int y = 0; y < surface.height; ++y) {
-    raw.push_back(0);
-    for (int x = 0; x < surface.width; ++x) PutRgb(raw, surface.At(x, y));
+    job.row.clear();
+    for (int x = 0; x < surface.width; ++x) PutRgb(job.row, surface.At(x, y));
+    png_write_row(job.png, job.row.data());
   }
-  return raw;
-}
-
-// A zlib stream of stored deflate blocks: header 78 01 (deflate, 32 KiB
-// window, check bits), blocks of at most 65535 bytes, then the Adler-32.
-Bytes StoredZlib(const Bytes& raw) {
-  Bytes out{0x78, 0x01};
-  std::size_t offset = 0;
-  do {
-    const std::size_t length = std::min(kMaxStoredBlock, raw.size() - offset);
-    const bool last = offset + length == raw.size();
-    out.push_back(last ? 1 : 0);
-    const auto len = static_cast<std::uint16_t>(length);
-    const auto nlen = static_cast<std::uint16_t>(~len);
-    out.insert(out.end(), {static_cast<std::uint8_t>(len), static_cast<std::uint8_t>(len >> 8),
-                           static_cast<std::uint8_t>(nlen), static_cast<std::uint8_t>(nlen >> 8)});
-    out.insert(out.end(), raw.begin() + offset, raw.begin() + offset + length);
-    offset += length;
-  } while (offset < raw.size());
-  PutBigEndian32(out, Adler32(raw));
-  return out;
-}
-
-Bytes HeaderChunk(const Surface& surface) {
-  Bytes header;
-  PutBigEndian32(header, static_cast<std::uint32_t>(surface.width));
-  PutBigEndian32(header, static_cast<std::uint32_t>(surface.height));
-  // bit depth 8, colour type 2 (RGB), deflate, adaptive filtering, no interlace
-  header.insert(header.end(), {8, 2, 0, 0, 0});
-  return header;
+  png_write_end(job.png, job.info);
+  return true;
 }
 
 Result<bool> WriteFileAtomically(const std::string& path, const Bytes& bytes) {
@@ -115,31 +100,24 @@ Result<bool> WriteFileAtomically(const std::string& path, const Bytes& bytes) {
 }  // namespace
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
-  static const std::array<std::uint32_t, 256> table = MakeCrcTable();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (std::uint8_t byte : bytes) crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
+  return static_cast<std::uint32_t>(crc32(0, bytes.data(), static_cast<uInt>(bytes.size())));
 }
 
 std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
-  constexpr std::uint32_t kModulus = 65521;
-  std::uint32_t a = 1;
-  std::uint32_t b = 0;
-  for (std::uint8_t byte : bytes) {
-    a = (a + byte) % kModulus;
-    b = (b + a) % kModulus;
-  }
-  return (b << 16) | a;
+  return static_cast<std::uint32_t>(adler32(1, bytes.data(), static_cast<uInt>(bytes.size())));
 }
 
 Result<std::vector<std::uint8_t>> EncodePng(const Surface& surface) {
   const auto valid = CheckSurface(surface);
   if (!valid) return Result<Bytes>::Fail(valid.error());
-  Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  PutChunk(png, "IHDR", HeaderChunk(surface));
-  PutChunk(png, "IDAT", StoredZlib(RawScanlines(surface)));
-  PutChunk(png, "IEND", {});
-  return Result<Bytes>::Ok(std::move(png));
+  PngWriteJob job;
+  job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &job, LeaveWithReason, IgnoreWarning);
+  if (job.png == nullptr) return Result<Bytes>::Fail("cannot start a PNG encoding: out of memory");
+  job.row.reserve(static_cast<std::size_t>(surface.width) * 3);
+  const bool encoded = RunEncoder(job, surface);
+  png_destroy_write_struct(&job.png, job.info != nullptr ? &job.info : nullptr);
+  if (!encoded) return Result<Bytes>::Fail("cannot encode the PNG image: " + job.failure);
+  return Result<Bytes>::Ok(std::move(job.out));
 }
 
 Result<bool> WritePng(const Surface& surface, const std::string& path) {

@@ -11,9 +11,9 @@
 
 namespace korvel {
 
-// The surface as an 8-bit RGB PNG held in memory. Its pixel data is stored
-// uncompressed, which every decoder reads and which needs no compression
-// library. Fails for an empty surface or one whose pixels do not match its size.
+// The surface as an 8-bit RGB PNG held in memory, compressed as tightly as
+// the library can. Fails for an empty surface or one whose pixels do not
+// match its size.
 Result<std::vector<std::uint8_t>> EncodePng(const Surface& surface);
 
 // Writes the encoding to path through a temporary file beside it that is
@@ -21,8 +21,8 @@ Result<std::vector<std::uint8_t>> EncodePng(const Surface& surface);
 Result<bool> WritePng(const Surface& surface, const std::string& path);
 Result<bool> WritePpm(const Surface& surface, const std::string& path);
 
-// The checksums the PNG format requires: CRC-32 of chunks, Adler-32 of the
-// zlib stream.
+// The checksums the PNG format requires, for checking files: CRC-32 of
+// chunks, Adler-32 of the zlib stream.
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes);
 std::uint32_t Adler32(std::span<const std::uint8_t> bytes);
 

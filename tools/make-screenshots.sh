@@ -79,11 +79,9 @@ click 670 16
 click 40 611
 shot $work/dark-en.png
 SCRIPT
+# The replay tool writes compressed PNG files of its own, with no time stamp,
+# so an unchanged window gives unchanged files.
 for name in top-ja top-en keye-ja map-ja develop-en filter-ja gamon-ja gamon-en dyeing-ja dark-en; do
-  if command -v convert >/dev/null 2>&1; then
-    convert "$work/$name.png" -define png:compression-level=9 "$shots/$name.png"
-  else
-    cp "$work/$name.png" "$shots/$name.png"
-  fi
+  cp "$work/$name.png" "$shots/$name.png"
 done
 echo "screenshots written to $shots"

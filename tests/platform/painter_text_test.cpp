@@ -108,9 +108,9 @@ TEST_F(PainterText, WidthIsTheSumOfAdvances) {
 }
 
 TEST_F(PainterText, SelectedFontStaysCurrentUntilReplaced) {
-  EXPECT_EQ(painter_.CurrentFont(), kSystemFont);
+  EXPECT_EQ(painter_.CurrentFont(), korvel::kSystemFont);
   painter_.TextOut(0, 0, "a");
-  EXPECT_EQ(fonts_.lastFont, kSystemFont);
+  EXPECT_EQ(fonts_.lastFont, korvel::kSystemFont);
   painter_.SelectFont({FaceKind::Label, 12});
   painter_.TextOut(0, 0, "a");
   painter_.TextOut(0, 5, "b");

@@ -2,7 +2,9 @@
 #include "platform/png_writer.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -56,27 +58,33 @@ std::vector<Chunk> ReadChunks(const Bytes& png) {
   return chunks;
 }
 
-// Undoes the stored-block zlib stream, checking its header, each block's
-// length complement, the final flag on the last block only, and the Adler-32.
-Bytes InflateStored(const Bytes& zlib) {
-  EXPECT_EQ(zlib[0], 0x78);
-  EXPECT_EQ((zlib[0] * 256 + zlib[1]) % 31, 0);
-  Bytes raw;
-  std::size_t at = 2;
-  bool last = false;
-  while (!last) {
-    last = zlib.at(at) == 1;
-    EXPECT_TRUE(zlib[at] == 0 || zlib[at] == 1) << "only stored blocks are written";
-    const unsigned length = zlib.at(at + 1) | (zlib.at(at + 2) << 8);
-    const unsigned complement = zlib.at(at + 3) | (zlib.at(at + 4) << 8);
-    EXPECT_EQ(length ^ 0xFFFFu, complement);
-    EXPECT_LE(length, 65535u);
-    raw.insert(raw.end(), zlib.begin() + at + 5, zlib.begin() + at + 5 + length);
-    at += 5 + length;
+// Inflates the zlib stream of all the IDAT chunks together, checking that
+// it is complete and that its Adler-32 matches the rows it holds.
+Bytes InflateIdat(const std::vector<Chunk>& chunks, std::size_t rawSize) {
+  Bytes zlib;
+  for (const Chunk& chunk : chunks) {
+    if (chunk.type == "IDAT") zlib.insert(zlib.end(), chunk.data.begin(), chunk.data.end());
   }
-  EXPECT_EQ(at + 4, zlib.size());
-  EXPECT_EQ(BigEndian32(zlib, at), Adler32(raw));
+  EXPECT_EQ((zlib.at(0) * 256 + zlib.at(1)) % 31, 0);
+  Bytes raw(rawSize + 1);  // room for one byte too many, which must stay unused
+  uLongf length = static_cast<uLongf>(raw.size());
+  EXPECT_EQ(uncompress(raw.data(), &length, zlib.data(), static_cast<uLong>(zlib.size())), Z_OK);
+  raw.resize(length);
+  EXPECT_EQ(BigEndian32(zlib, zlib.size() - 4), Adler32(raw));
   return raw;
+}
+
+// The pixels as a PNG reader sees them: red, green, blue, top row first.
+Bytes DecodeRgb(const Bytes& png, int width, int height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  EXPECT_NE(png_image_begin_read_from_memory(&image, png.data(), png.size()), 0);
+  EXPECT_EQ(image.width, static_cast<png_uint_32>(width));
+  EXPECT_EQ(image.height, static_cast<png_uint_32>(height));
+  image.format = PNG_FORMAT_RGB;
+  Bytes rgb(PNG_IMAGE_SIZE(image));
+  EXPECT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0) << image.message;
+  return rgb;
 }
 
 Surface Pattern(int width, int height) {
@@ -99,24 +107,40 @@ TEST(EncodePng, HeaderDescribesAn8BitRgbImage) {
   EXPECT_TRUE(chunks[2].data.empty());
 }
 
-TEST(EncodePng, StoredBlocksReproduceTheRowsTopFirst) {
+TEST(EncodePng, CompressedRowsReproduceTheSurfaceTopFirst) {
   for (const auto& [width, height] : {std::pair{3, 2}, std::pair{1, 1}, std::pair{300, 200}}) {
     const Surface surface = Pattern(width, height);
     const auto png = EncodePng(surface);
     ASSERT_TRUE(png.ok()) << png.error();
-    const Bytes raw = InflateStored(ReadChunks(png.value()).at(1).data);
-    ASSERT_EQ(raw.size(), static_cast<std::size_t>(width * 3 + 1) * height);
+    const std::size_t rawSize = static_cast<std::size_t>(width * 3 + 1) * height;
+    const Bytes raw = InflateIdat(ReadChunks(png.value()), rawSize);
+    ASSERT_EQ(raw.size(), rawSize);
+    const Bytes rgb = DecodeRgb(png.value(), width, height);
     for (int y = 0; y < height; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * (width * 3 + 1);
-      ASSERT_EQ(raw[row], 0) << "filter byte of row " << y;
+      ASSERT_LE(raw[static_cast<std::size_t>(y) * (width * 3 + 1)], 4) << "filter of row " << y;
       for (int x = 0; x < width; ++x) {
         const ColorRef pixel = surface.At(x, y);
-        ASSERT_EQ(raw[row + 1 + 3 * x], RedOf(pixel));
-        ASSERT_EQ(raw[row + 2 + 3 * x], GreenOf(pixel));
-        ASSERT_EQ(raw[row + 3 + 3 * x], BlueOf(pixel));
+        const std::size_t at = 3 * (static_cast<std::size_t>(y) * width + x);
+        ASSERT_EQ(rgb[at], RedOf(pixel)) << x << "," << y;
+        ASSERT_EQ(rgb[at + 1], GreenOf(pixel));
+        ASSERT_EQ(rgb[at + 2], BlueOf(pixel));
       }
     }
   }
+}
+
+TEST(EncodePng, ScreensCompressFarBelowTheirRawSize) {
+  // A window-sized screen: white, a photo-like block and a few lines.
+  Surface screen(kClientWidth, kClientHeight);
+  for (int y = 32; y < 32 + 300; ++y) {
+    for (int x = 100; x < 100 + 400; ++x) screen.Set(x, y, Rgb(x % 200, (x + y) % 180, y % 150));
+  }
+  for (int x = 0; x < kClientWidth; ++x) screen.Set(x, 31, Rgb(0, 0, 128));
+  const auto png = EncodePng(screen);
+  ASSERT_TRUE(png.ok()) << png.error();
+  const std::size_t raw = static_cast<std::size_t>(kClientWidth) * kClientHeight * 3;
+  EXPECT_LT(png->size(), raw / 20) << png->size() << " bytes";
+  EXPECT_EQ(DecodeRgb(png.value(), kClientWidth, kClientHeight).size(), raw);
 }
 
 class ImageFiles : public ::testing::Test {

@@ -1,0 +1,125 @@
+// Opening photographs: the repaint of the Top page with a 4000 x 3000 JPEG
+// open (kept decoded and fitted between paints) against one with a canvas-
+// sized BMP (decoded at every paint), and the first open of large pictures.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/korvel_application.h"
+#include "platform/headless/headless_host.h"
+#include "platform/picture_loader.h"
+#include "tests/support/photo_files.h"
+#include "tests/support/test_pictures.h"
+#include "tools/photo_like.h"
+
+namespace korvel {
+namespace {
+
+const std::filesystem::path& Folder() {
+  static const std::filesystem::path folder = [] {
+    const auto path = std::filesystem::temp_directory_path() / "korvel-bench-pictures";
+    std::filesystem::create_directories(path);
+    std::filesystem::current_path(path);  // keep files land here
+    return path;
+  }();
+  return folder;
+}
+
+// Smooth gradients, fine noise and hard edges, as a camera picture has.
+ColorRef CameraLike(int x, int y) {
+  const unsigned hash =
+      (static_cast<unsigned>(x) * 2654435761u) ^ (static_cast<unsigned>(y) * 40503u);
+  const int noise = static_cast<int>(hash >> 28) - 8;
+  const bool disc = (x - 1500) * (x - 1500) + (y - 1400) * (y - 1400) < 600 * 600;
+  const int r = disc ? 220 : static_cast<int>(60 + 120 * std::sin(x / 700.0) * std::sin(x / 700.0));
+  const int g = disc ? 200 : 40 + y / 20;
+  const int b = disc ? 40 : 200 - x / 25;
+  auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
+  return Rgb(clamp(r + noise), clamp(g + noise), clamp(b + noise));
+}
+
+const std::string& BmpPath() {
+  static const std::string path = [] {
+    auto planes = std::make_unique<PlaneSet>();
+    sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
+    const std::string file = (Folder() / "canvas.bmp").string();
+    testing::WritePlanesAsBmp(file, *planes);
+    return file;
+  }();
+  return path;
+}
+
+const std::string& JpegPath() {
+  static const std::string path = [] {
+    const std::string file = (Folder() / "camera.jpg").string();
+    testing::WriteBytes(file, testing::EncodeJpeg(4000, 3000, CameraLike, {.quality = 90}));
+    return file;
+  }();
+  return path;
+}
+
+const std::string& PngPath() {
+  static const std::string path = [] {
+    const std::string file = (Folder() / "screen.png").string();
+    testing::WriteBytes(file, testing::EncodeRgbPng(4000, 3000, CameraLike));
+    return file;
+  }();
+  return path;
+}
+
+FontStore& Fonts() {
+  static std::unique_ptr<FontStore> fonts = std::move(FontStore::Open().value());
+  return *fonts;
+}
+
+struct Session {
+  std::ostringstream log;
+  KorvelApplication app;
+  HeadlessHost host{app, Fonts(), log};
+  explicit Session(const std::string& picture) {
+    host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(picture)});
+    host.Start("bench");
+  }
+};
+
+void BM_TopRepaintCanvasBmp(benchmark::State& state) {
+  Session session(BmpPath());
+  for (auto _ : state) session.host.Expose();
+}
+
+void BM_TopRepaintJpeg4000x3000(benchmark::State& state) {
+  Session session(JpegPath());
+  if (session.app.State().shared.SourceWidth != 896) state.SkipWithError("JPEG did not open");
+  for (auto _ : state) session.host.Expose();
+}
+
+void FirstOpen(benchmark::State& state, const std::string& path) {
+  for (auto _ : state) {
+    auto picture = LoadPictureFile(path, {kCanvasWidth, kCanvasHeight});
+    if (!picture) state.SkipWithError(picture.error().c_str());
+    benchmark::DoNotOptimize(picture);
+  }
+}
+
+void BM_FirstOpenJpeg4000x3000(benchmark::State& state) {
+  FirstOpen(state, JpegPath());
+}
+
+void BM_FirstOpenPng4000x3000(benchmark::State& state) {
+  FirstOpen(state, PngPath());
+}
+
+}  // namespace
+
+#define KORVEL_MEDIAN_OF_RUNS \
+  Unit(benchmark::kMillisecond)->Repetitions(7)->DisplayAggregatesOnly(true)
+
+BENCHMARK(BM_TopRepaintCanvasBmp)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_TopRepaintJpeg4000x3000)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_FirstOpenJpeg4000x3000)->KORVEL_MEDIAN_OF_RUNS;
+BENCHMARK(BM_FirstOpenPng4000x3000)->KORVEL_MEDIAN_OF_RUNS;
+
+}  // namespace korvel
