@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/pages.h"
 #include "image/keep_slots.h"
+#include "ui/layout.h"
 #include "ui/tab_bar.h"
 
 namespace korvel {
@@ -50,8 +51,9 @@ void KorvelApplication::StorePointerHeld(int x, int y) {
   SharedState& s = state_.shared;
   s.PointerX = x;
   s.PointerY = y;
-  const bool inBand = 100 < x && x < 100 + s.CanvasWidth && 32 < y && y < 800;
-  if (inBand && y > 32 + kCanvasHeight) s.PointerY = 32 + kCanvasHeight;
+  const bool inBand =
+      kCanvasLeft < x && x < kCanvasLeft + s.CanvasWidth && kCanvasTop < y && y < 800;
+  if (inBand && y > kCanvasRect.bottom) s.PointerY = kCanvasRect.bottom;
 }
 
 // The tab row is tested first, so a click on a tab never reaches a page
@@ -59,23 +61,28 @@ void KorvelApplication::StorePointerHeld(int x, int y) {
 void KorvelApplication::OnLeftButtonDown(WindowHost& host, int x, int y) {
   state_.shared.PointerX = x;
   state_.shared.PointerY = y;
-  const PageSection* section = FindPageSection(state_.shared.PageId);
-  if (section == nullptr) {
+  const PageEntry* page = FindPage(state_.shared.PageId);
+  if (page == nullptr) {
     host.RequestRepaint();
     return;
   }
-  AppContext context{state_, *planes_, host};
-  if (ClickTabRow(context, x, y)) return;
-  section->click(context, x, y);
+  PageContext context = ContextFor(host);
+  if (const std::optional<int> target = TabAt(state_.shared, x, y)) {
+    const PageEntry* entered = FindPage(*target);
+    const int from = state_.shared.PageId;
+    state_.shared.PageId = *target;
+    entered->enter(context, state_, from);
+    return;
+  }
+  page->click(context, state_, x, y);
 }
 
 void KorvelApplication::CloseSequence(WindowHost& host) {
   SharedState& s = state_.shared;
   s.KeepDeleteAnswer = AskKeepDeletion(host, s.UiLanguage);
   if (s.KeepDeleteAnswer == 1) DeleteKeepFiles();
-  const bool english = s.UiLanguage == kEnglish;
   const MessageBoxAnswer answer = host.ShowMessageBox(
-      ConfirmationCaption(s.UiLanguage), english ? "Close?" : "終了してもよろしいですか",
+      ConfirmationCaption(s.UiLanguage), Pick(s.UiLanguage, "終了してもよろしいですか", "Close?"),
       MessageBoxStyle::YesNoQuestion, true);
   if (answer != MessageBoxAnswer::Yes) return;
   DeleteTemporaryFiles();

@@ -4,10 +4,23 @@
 
 #include <memory>
 
-#include "app/app_context.h"
+#include "app/state.h"
 #include "platform/bmp_decoder.h"
 
 namespace korvel {
+
+// Wires the operations one page performs on another page's values to the
+// owning page's named operations.
+class AppPageLinks : public PageLinks {
+ public:
+  explicit AppPageLinks(AppState& state) : state_(state) {}
+  void ResetFilterCoreAndPower() override { ResetLightCoreAndPower(state_.filter); }
+  void ClearKeyeBlindMode() override { ClearBlindMode(state_.keye); }
+  void CancelKeyePass() override { CancelPass(state_.keye); }
+
+ private:
+  AppState& state_;
+};
 
 class KorvelApplication : public WindowProcedure {
  public:
@@ -20,6 +33,9 @@ class KorvelApplication : public WindowProcedure {
   const Dib& CanvasBitmap() const { return canvas_; }
 
  private:
+  PageContext ContextFor(WindowHost& host) {
+    return {state_.shared, *planes_, state_.stats, host, links_};
+  }
   void OnLeftButtonDown(WindowHost& host, int x, int y);
   void StorePointerHeld(int x, int y);
   void CloseSequence(WindowHost& host);
@@ -30,6 +46,7 @@ class KorvelApplication : public WindowProcedure {
   void WriteRequestedKeeps(WindowHost& host);
 
   AppState state_;
+  AppPageLinks links_{state_};
   std::unique_ptr<ImagePlanes> planes_;
   Dib canvas_;  // CanvasBitmap: refilled from the picture at every paint
   LabelTextBuffer labels_;

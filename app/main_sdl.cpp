@@ -31,5 +31,5 @@ int main() {
     return 1;
   }
   const auto application = korvel::CreateApplication();
-  return korvel::RunSdlProgram(*application, *fonts.value());
+  return korvel::RunSdlProgram(*application, *fonts.value(), korvel::kInitialWindowTitle);
 }

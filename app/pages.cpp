@@ -1,50 +1,48 @@
-// Which section paints which page. Pages whose tools are still to come show
-// the working image and the tab row, so the user can always move on.
+// The page registry. Adding a page is one row here and one block in AppState.
 #include "app/pages.h"
 
 #include <array>
 
-#include "pages/keye/keye_page.h"
-#include "pages/top/top_page.h"
-#include "ui/tab_bar.h"
-
 namespace korvel {
 namespace {
 
-void PaintImageAndTabs(PaintContext& paint) {
-  paint.state.shared.ImageTop = 32;
-  StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  paint.ShowCanvas();
-  DrawTabRow(paint);
+template <auto Member, const auto& Page>
+constexpr PageEntry Register(int pageId) {
+  return {pageId, [](PagePaint& paint, AppState& state) { Page.paint(paint, state.*Member); },
+          [](PageContext& context, AppState& state, int x, int y) {
+            return Page.click(context, state.*Member, x, y);
+          },
+          [](PageContext& context, AppState& state, int from) {
+            Page.enter(context, state.*Member, from);
+          },
+          [](PageContext& context, AppState& state, ConstCanvasBytes fresh) {
+            if (Page.keepStep != nullptr) Page.keepStep(context, state.*Member, fresh);
+          }};
 }
 
-bool NoControls(AppContext&, int, int) {
-  return false;
-}
-
-constexpr std::array<PageSection, 11> kSections = {{
-    {kPageTop, PaintTopPage, ClickTopPage},
-    {kPageFilter, PaintImageAndTabs, NoControls},
-    {kPageFruit, PaintImageAndTabs, NoControls},
-    {kPageMap, PaintImageAndTabs, NoControls},
-    {kPageDevelop, PaintImageAndTabs, NoControls},
-    {kPageKeye, PaintKeyePage, ClickKeyePage},
-    {kPageContour, PaintImageAndTabs, NoControls},
-    {kPageAdd, PaintImageAndTabs, NoControls},
-    {kPageDyeing, PaintImageAndTabs, NoControls},
-    {kPageDark, PaintImageAndTabs, NoControls},
-    {kPageGamon, PaintImageAndTabs, NoControls},
+constexpr std::array<PageEntry, 11> kPages = {{
+    Register<&AppState::top, kTopPage>(kPageTop),
+    Register<&AppState::filter, kFilterPage>(kPageFilter),
+    Register<&AppState::fruit, kFruitPage>(kPageFruit),
+    Register<&AppState::map, kMapPage>(kPageMap),
+    Register<&AppState::develop, kDevelopPage>(kPageDevelop),
+    Register<&AppState::keye, kKeyePage>(kPageKeye),
+    Register<&AppState::contour, kContourPage>(kPageContour),
+    Register<&AppState::add, kAddPage>(kPageAdd),
+    Register<&AppState::dyeing, kDyeingPage>(kPageDyeing),
+    Register<&AppState::dark, kDarkPage>(kPageDark),
+    Register<&AppState::gamon, kGamonPage>(kPageGamon),
 }};
 
 }  // namespace
 
-std::span<const PageSection> PageSections() {
-  return kSections;
+std::span<const PageEntry> PageEntries() {
+  return kPages;
 }
 
-const PageSection* FindPageSection(int pageId) {
-  for (const PageSection& section : kSections) {
-    if (section.pageId == pageId) return &section;
+const PageEntry* FindPage(int pageId) {
+  for (const PageEntry& page : kPages) {
+    if (page.pageId == pageId) return &page;
   }
   return nullptr;
 }

@@ -1,20 +1,24 @@
-// The page sections in the order the paint and the click dispatch test them.
+// The page registry: one row per page, in the order the pages are listed.
 #pragma once
 
 #include <span>
 
-#include "app/app_context.h"
+#include "app/state.h"
 
 namespace korvel {
 
-struct PageSection {
+// A page's functions over the whole state: each row hands the page its own
+// block of the state.
+struct PageEntry {
   int pageId;
-  void (*paint)(PaintContext&);
-  // The page's own controls; the tab row is tested before them.
-  bool (*click)(AppContext&, int x, int y);
+  void (*paint)(PagePaint&, AppState&);
+  bool (*click)(PageContext&, AppState&, int x, int y);
+  void (*enter)(PageContext&, AppState&, int from);
+  // Does nothing for a page that keeps nothing from the fresh canvas.
+  void (*keepStep)(PageContext&, AppState&, ConstCanvasBytes fresh);
 };
 
-std::span<const PageSection> PageSections();
-const PageSection* FindPageSection(int pageId);
+std::span<const PageEntry> PageEntries();
+const PageEntry* FindPage(int pageId);
 
 }  // namespace korvel

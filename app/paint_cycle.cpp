@@ -6,6 +6,7 @@
 #include "app/korvel_application.h"
 #include "app/pages.h"
 #include "image/keep_slots.h"
+#include "ui/layout.h"
 
 namespace korvel {
 namespace {
@@ -36,7 +37,7 @@ void CopyPictureToCanvas(const Dib& picture, Dib& canvas) {
 
 void KorvelApplication::OpenDialog(WindowHost& host, Painter& painter) {
   SharedState& s = state_.shared;
-  painter.TextOut(100, 470, kOpenPrompt);
+  painter.TextOut(kCanvasLeft, 470, kOpenPrompt);
   const std::optional<ChosenFile> chosen = host.ShowOpenDialog(OpenDialogRequest());
   if (chosen) {
     s.CurrentImageFile = chosen->path;
@@ -46,10 +47,9 @@ void KorvelApplication::OpenDialog(WindowHost& host, Painter& painter) {
 }
 
 void KorvelApplication::SetWindowTitle(WindowHost& host) {
-  const bool english = state_.shared.UiLanguage == kEnglish;
-  host.SetTitle(
-      state_.shared.CurrentImageFileTitle + " / " +
-      (english ? "KORVEL TESSA 4 SAMPLE veziraraz" : "コルベルテッサ 4 サンプル veziraraz"));
+  host.SetTitle(state_.shared.CurrentImageFileTitle + " / " +
+                std::string(Pick(state_.shared.UiLanguage, "コルベルテッサ 4 サンプル veziraraz",
+                                 "KORVEL TESSA 4 SAMPLE veziraraz")));
 }
 
 // Steps 4 to 9 of a paint: false when no picture can be loaded.
@@ -62,7 +62,7 @@ bool KorvelApplication::LoadPictureAndCanvas(Dib& picture) {
   s.SourceHeight = loaded->storedHeight;
   s.CanvasWidth = kCanvasWidth;
   s.CanvasHeight = kCanvasHeight;
-  s.ImageTop = 32;
+  s.ImageTop = kCanvasTop;
   const int pictureWidth = s.SourceWidth / 4 * 4;
   const int pictureHeight = s.SourceHeight / 4 * 4;
   const int cappedWidth = std::min(pictureWidth, kCanvasWidth);
@@ -87,8 +87,9 @@ void KorvelApplication::WriteRequestedKeeps(WindowHost& host) {
       WriteKeepSlot(host, slot, KeepSource::CanvasBytes, fresh, *planes_, s.ViewScale);
     }
   }
-  if (s.PageId == kPageFilter && s.OpenKeepMarker == kOpenKeepMarkerSet) {
-    WriteKeepSlot(host, 1, KeepSource::CanvasBytes, fresh, *planes_, s.ViewScale);
+  if (const PageEntry* page = FindPage(s.PageId)) {
+    PageContext context = ContextFor(host);
+    page->keepStep(context, state_, fresh);
   }
 }
 
@@ -110,9 +111,9 @@ void KorvelApplication::PaintCycle(WindowHost& host) {
     s.LightCoreMode = 2;
   }
   WriteRequestedKeeps(host);
-  if (const PageSection* section = FindPageSection(s.PageId)) {
-    PaintContext paint{{state_, *planes_, host}, painter, canvas_, picture, labels_};
-    section->paint(paint);
+  if (const PageEntry* page = FindPage(s.PageId)) {
+    PagePaint paint{ContextFor(host), painter, canvas_, picture, labels_};
+    page->paint(paint, state_);
   }
   host.EndPaint();
 }

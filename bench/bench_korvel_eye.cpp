@@ -7,8 +7,8 @@
 #include <limits>
 #include <memory>
 
+#include "image/channel_stats.h"
 #include "image/planes.h"
-#include "pages/filter/channel_stats.h"
 #include "pages/keye/korvel_eye.h"
 #include "tests/support/korvel_eye_reference.h"
 #include "tests/support/photo_like.h"

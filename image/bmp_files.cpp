@@ -134,10 +134,10 @@ std::vector<std::uint8_t> EncodeSaveAs(const ImagePlanes& planes, const SaveRegi
   return file;
 }
 
-void SaveAs(WindowHost& host, int uiLanguage, int viewScale, int lastPictureWidth,
+void SaveAs(WindowHost& host, Language language, int viewScale, int lastPictureWidth,
             int lastPictureHeight, const ImagePlanes& planes) {
   FileDialogRequest request;
-  request.title = uiLanguage == 2 ? "SAVE WITH A NAME" : "名前をつけて保存する";
+  request.title = Pick(language, "名前をつけて保存する", "SAVE WITH A NAME");
   request.filters = {{"ビットマップファイル(*.bmp)", "*.bmp"}, {"すべてのファイル(*.*)", "*.*"}};
   request.defaultExtension = "bmp";
   request.confirmOverwrite = true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "image/planes.h"
+#include "platform/language.h"
 #include "platform/result.h"
 #include "platform/window_host.h"
 
@@ -56,7 +57,7 @@ SaveRegion SaveAsRegion(int viewScale, int lastPictureWidth, int lastPictureHeig
 std::vector<std::uint8_t> EncodeSaveAs(const ImagePlanes& planes, const SaveRegion& region);
 
 // The save-as dialog and, on OK, the file of the shown picture's region.
-void SaveAs(WindowHost& host, int uiLanguage, int viewScale, int lastPictureWidth,
+void SaveAs(WindowHost& host, Language language, int viewScale, int lastPictureWidth,
             int lastPictureHeight, const ImagePlanes& planes);
 
 }  // namespace korvel

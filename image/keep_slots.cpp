@@ -52,15 +52,14 @@ bool ReadKeepSlot(WindowHost& host, int slot, ImagePlanes& planes) {
   return ReadKeepFileIntoWork(host, KeepSlotFileName(slot), planes);
 }
 
-std::string_view ConfirmationCaption(int uiLanguage) {
-  return uiLanguage == 2 ? "Plese make sure" : "確認";
+std::string_view ConfirmationCaption(Language language) {
+  return Pick(language, "確認", "Plese make sure");
 }
 
-int AskKeepDeletion(WindowHost& host, int uiLanguage) {
-  const bool english = uiLanguage == 2;
+int AskKeepDeletion(WindowHost& host, Language language) {
   const MessageBoxAnswer answer =
-      host.ShowMessageBox(ConfirmationCaption(uiLanguage),
-                          english ? kDeletionQuestionEnglish : kDeletionQuestionJapanese,
+      host.ShowMessageBox(ConfirmationCaption(language),
+                          Pick(language, kDeletionQuestionJapanese, kDeletionQuestionEnglish),
                           MessageBoxStyle::YesNoQuestion, true);
   return answer == MessageBoxAnswer::Yes ? 1 : 0;
 }

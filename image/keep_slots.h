@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "image/bmp_files.h"
+#include "platform/language.h"
 
 namespace korvel {
 
@@ -18,10 +19,10 @@ void WriteKeepSlot(WindowHost& host, int slot, KeepSource source, ConstCanvasByt
 bool ReadKeepSlot(WindowHost& host, int slot, ImagePlanes& planes);
 
 // The caption of the program's questions at exit, in the current language.
-std::string_view ConfirmationCaption(int uiLanguage);
+std::string_view ConfirmationCaption(Language language);
 
 // Asks whether the keep files may be deleted; 1 on Yes, 0 otherwise.
-int AskKeepDeletion(WindowHost& host, int uiLanguage);
+int AskKeepDeletion(WindowHost& host, Language language);
 // KEEP0..KEEP12 in the current directory; missing files are skipped.
 void DeleteKeepFiles();
 // The temporary pictures of a session; missing files are skipped.

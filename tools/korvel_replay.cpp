@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/application.h"
 #include "platform/headless/replay_tool.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return korvel::RunReplayTool(arguments, std::cin, std::cout, std::cerr);
+  const korvel::ReplayProgram program{korvel::CreateApplication,
+                                      std::string(korvel::kInitialWindowTitle)};
+  return korvel::RunReplayTool(program, arguments, std::cin, std::cout, std::cerr);
 }

@@ -1,4 +1,4 @@
-// The label drawer shared by every page, and table-driven hit testing.
+// The label drawer shared by every page.
 #include "ui/controls.h"
 
 #include "ui/marks.h"
@@ -7,7 +7,6 @@ namespace korvel {
 namespace {
 
 constexpr ColorRef kPressedFrameColor = Rgb(16, 16, 16);
-constexpr int kLabelHeight = 20;
 
 FontSpec LabelFontSpec(LabelFont font) {
   switch (font) {
@@ -43,53 +42,23 @@ void DrawRaisedBox(Painter& painter, int x, int y, int w, ColorRef color) {
   painter.LineTo(x, y);
 }
 
-const ControlRow* FindRow(std::span<const ControlRow> table, int code) {
-  for (const ControlRow& row : table) {
-    if (row.code == code) return &row;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-void DrawControl(PaintContext& paint, const ControlRow& row) {
-  LabelTextBuffer& buffer = paint.labels;
+void DrawLabel(PagePaint& paint, const ControlLook& look, std::string_view text, bool pressed) {
   Painter& painter = paint.painter;
-  if (row.code == kResetMarkCode) {
-    ResetMark(painter, row.x, row.y, row.markUnit, row.markVariant);
+  if (look.code == kResetMarkCode) {
+    ResetMark(painter, look.x, look.y, look.markUnit, look.markVariant);
     return;
   }
-  if (row.textOf != nullptr) {
-    buffer.text = row.textOf(paint.state);
-  } else {
-    buffer.text = paint.state.shared.UiLanguage == kEnglish ? row.english : row.japanese;
-  }
-  painter.SetTextColor(row.textColor);
-  if (row.font != LabelFont::Current) painter.SelectFont(LabelFontSpec(row.font));
-  painter.TextOut(row.x + 2, row.y + row.textOffsetY, buffer.text);
-  const bool pressed = row.pressed != nullptr && row.pressed(paint.state);
+  paint.labels.text = text;
+  painter.SetTextColor(look.textColor);
+  if (look.font != LabelFont::Current) painter.SelectFont(LabelFontSpec(look.font));
+  painter.TextOut(look.x + 2, look.y + look.textOffsetY, paint.labels.text);
   if (pressed) {
-    DrawPressedFrame(painter, row.x, row.y, row.width);
-  } else if (row.box == BoxStyle::Raised) {
-    DrawRaisedBox(painter, row.x, row.y, row.width, row.color);
+    DrawPressedFrame(painter, look.x, look.y, look.width);
+  } else if (look.box == BoxStyle::Raised) {
+    DrawRaisedBox(painter, look.x, look.y, look.width, look.color);
   }
-}
-
-void DrawControls(PaintContext& paint, std::span<const ControlRow> table,
-                  std::initializer_list<int> codes) {
-  for (int code : codes) {
-    const ControlRow* row = FindRow(table, code);
-    if (row != nullptr) DrawControl(paint, *row);
-  }
-}
-
-bool ClickControls(AppContext& context, std::span<const ControlRow> table, int x, int y) {
-  for (const ControlRow& row : table) {
-    if (row.action == nullptr || !row.hit.ContainsStrict(x, y)) continue;
-    row.action(context);
-    return true;
-  }
-  return false;
 }
 
 }  // namespace korvel

@@ -1,11 +1,9 @@
-// Tab row: pale bands, outline, labels, and the sequence each tab runs.
+// Tab row: pale bands, outline, labels, and which tab a press hits.
 #include "ui/tab_bar.h"
 
 #include <array>
 #include <string_view>
 
-#include "app/page_resets.h"
-#include "image/keep_slots.h"
 #include "platform/geometry.h"
 #include "ui/marks.h"
 
@@ -44,7 +42,8 @@ bool TabShownOn(const TabRow& tab, int activePage) {
 }
 
 Rect TabHitRect(const TabRow& tab) {
-  return {100 + 60 * tab.slot, 0, 160 + 60 * tab.slot, 32};
+  const int left = kTabRowRect.left + kTabWidth * tab.slot;
+  return {left, kTabRowRect.top, left + kTabWidth, kTabRowRect.bottom};
 }
 
 void DrawTabBackground(Painter& painter) {
@@ -62,118 +61,33 @@ void DrawTabBackground(Painter& painter) {
   painter.LineTo(100, 1);
 }
 
-void DrawTabLabel(Painter& painter, const TabRow& tab, int language) {
+void DrawTabLabel(Painter& painter, const TabRow& tab, Language language) {
   painter.SelectFont({FaceKind::Label, 12});
   painter.SetTextColor(tab.color);
-  painter.TextOut(102 + 60 * tab.slot, 10, language == kEnglish ? tab.english : tab.japanese);
-}
-
-bool TakesSnapshotEnteringFruit(int from) {
-  return from != kPageGamon;
-}
-bool TakesSnapshotEnteringTint(int from) {
-  return from != kPageTop && from != kPageGamon;
-}
-
-void EnterFruit(AppContext& c, int from) {
-  c.state.shared.PageId = kPageFruit;
-  if (from == kPageGamon) {
-    // Coming from the graphs the Fruit page carries on where it was.
-    c.state.shared.RecallRequest = 0;
-    return;
-  }
-  if (from == kPageTop || from == kPageFilter) {
-    FruitFullReset(c.state);
-  } else {
-    FruitShortReset(c.state);
-  }
-  c.state.shared.RecallRequest = 0;
-  if (TakesSnapshotEnteringFruit(from)) SaveWorkPlanes(c.planes, kCanvasWidth, kCanvasHeight);
-}
-
-void WriteKeepFromWork(AppContext& c, int slot) {
-  WriteKeepSlot(c.host, slot, KeepSource::WorkPlanes, {}, c.planes, c.state.shared.ViewScale);
-}
-
-void EnterPage(AppContext& c, int target) {
-  SharedState& s = c.state.shared;
-  const int from = s.PageId;
-  switch (target) {
-    case kPageTop:
-      s.PageId = kPageTop;
-      TopEntryReset(c.state);
-      s.RecallRequest = 0;
-      s.FirstCapture = 0;
-      return;
-    case kPageFilter:
-      s.PageId = kPageFilter;
-      FilterReset(c.state);
-      break;
-    case kPageFruit:
-      EnterFruit(c, from);
-      return;
-    case kPageMap:
-      s.PageId = kPageMap;
-      MapReset(c.state);
-      if (from == kPageDevelop) s.MapReturnFlag = 1;
-      break;
-    case kPageDevelop:
-      WriteKeepFromWork(c, 2);
-      s.PageId = kPageDevelop;
-      DevelopReset(c.state);
-      s.DevelopRequest = 1;
-      break;
-    case kPageKeye:
-      s.PageId = kPageKeye;
-      WriteKeepFromWork(c, 4);
-      KeyeReset(c.state);
-      break;
-    case kPageContour:
-      s.PageId = kPageContour;
-      ContourReset(c.state);
-      break;
-    case kPageAdd:
-      s.PageId = kPageAdd;
-      AddReset(c.state);
-      break;
-    case kPageDyeing:
-    case kPageDark:
-      s.PageId = target;
-      target == kPageDyeing ? DyeingReset(c.state) : DarkReset(c.state);
-      s.RecallRequest = 0;
-      if (TakesSnapshotEnteringTint(from)) SaveWorkPlanes(c.planes, kCanvasWidth, kCanvasHeight);
-      return;
-    case kPageGamon:
-      s.PageId = kPageGamon;
-      GamonReset(c.state);
-      break;
-    default:
-      return;
-  }
-  s.RecallRequest = 0;
+  painter.TextOut(kCanvasLeft + 2 + kTabWidth * tab.slot, 10,
+                  Pick(language, tab.japanese, tab.english));
 }
 
 }  // namespace
 
-void DrawTabRow(PaintContext& paint) {
+void DrawTabRow(PagePaint& paint) {
   DrawTabBackground(paint.painter);
-  const int active = paint.state.shared.PageId;
+  const int active = paint.shared.PageId;
   for (const TabRow& tab : kTabs) {
-    if (TabShownOn(tab, active)) DrawTabLabel(paint.painter, tab, paint.state.shared.UiLanguage);
+    if (TabShownOn(tab, active)) DrawTabLabel(paint.painter, tab, paint.language());
   }
 }
 
-bool ClickTabRow(AppContext& context, int x, int y) {
-  const SharedState& s = context.state.shared;
+std::optional<int> TabAt(const SharedState& shared, int x, int y) {
   // Before a picture is loaded the canvas width is 0 and no tab can be hit.
-  if (!(100 < x && x < 100 + s.CanvasWidth && y < 32)) return false;
-  for (const TabRow& tab : kTabs) {
-    if (tab.pageId == s.PageId || !TabShownOn(tab, s.PageId)) continue;
-    if (!TabHitRect(tab).ContainsStrict(x, y)) continue;
-    EnterPage(context, tab.pageId);
-    return true;
+  if (!(kCanvasLeft < x && x < kCanvasLeft + shared.CanvasWidth && y < kTabRowRect.bottom)) {
+    return std::nullopt;
   }
-  return false;
+  for (const TabRow& tab : kTabs) {
+    if (tab.pageId == shared.PageId || !TabShownOn(tab, shared.PageId)) continue;
+    if (TabHitRect(tab).ContainsStrict(x, y)) return tab.pageId;
+  }
+  return std::nullopt;
 }
 
 }  // namespace korvel

@@ -1,15 +1,17 @@
-// The row of page tabs above the image: drawing and the page switch.
+// The row of page tabs above the image: drawing, and which tab a press hits.
 #pragma once
 
-#include "app/app_context.h"
+#include <optional>
+
+#include "ui/page_context.h"
 
 namespace korvel {
 
 // Background, then the labels of every tab this page shows.
-void DrawTabRow(PaintContext& paint);
+void DrawTabRow(PagePaint& paint);
 
-// Tests the tab row for a press at (x, y) on the active page; a hit switches
-// pages with the tab's sequence. Returns whether a tab was hit.
-bool ClickTabRow(AppContext& context, int x, int y);
+// The page whose tab a press at (x, y) hits on the active page: never the
+// active page's own tab, nor a tab the page does not show.
+std::optional<int> TabAt(const SharedState& shared, int x, int y);
 
 }  // namespace korvel

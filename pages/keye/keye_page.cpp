@@ -7,6 +7,7 @@
 #include "image/bmp_files.h"
 #include "image/keep_slots.h"
 #include "pages/keye/korvel_eye.h"
+#include "ui/control_rows.h"
 #include "ui/help_comments.h"
 #include "ui/tab_bar.h"
 
@@ -24,112 +25,114 @@ constexpr ColorRef kInactiveColor = Rgb(220, 220, 220);
 constexpr ColorRef kActiveTextColor = Rgb(92, 92, 92);
 constexpr ColorRef kLevelLineColor = Rgb(200, 200, 200);
 
+// Label codes of the page's table.
+enum KeyeCode : int {
+  kKeyeTitle = 99,
+  kResetLabel = 0,
+  kTypeHeading = 10,
+  kLightHeading = 20,
+  kLightWeak = 21,
+  kLightPass = 22,
+  kLightC = 23,
+  kLightStrong = 24,
+  kBothHeading = 30,
+  kBothWeak = 31,
+  kBothPass = 32,
+  kBothN = 33,
+  kBothStrong = 34,
+  kDarkHeading = 40,
+  kDarkWeak = 41,
+  kDarkPass = 42,
+  kDarkY = 43,
+  kDarkStrong = 44,
+  kDisplayHeading = 50,
+  kBlindSwitch = 51,
+  kSaveHeading = 60,
+  kKeepResult = 61,
+  kSaveResult = 62,
+};
+
+using Row = ControlRow<KeyePageState>;
+
 // Brings back the image the page was entered with; the variant stays chosen.
-void ResetPage(AppContext& c) {
-  c.state.keye.KeApplyRequest = 0;
-  c.state.shared.KeSizeSelector = 0;
-  c.state.keye.BlindMode = 0;
-  c.state.keye.KeCommentSelector = 1;
-  c.state.shared.RecallRequest = kEntrySlot;
+void ResetPage(PageContext& c, KeyePageState& keye) {
+  keye.KeApplyRequest = 0;
+  c.shared.KeSizeSelector = 0;
+  keye.BlindMode = 0;
+  keye.KeCommentSelector = 1;
+  c.shared.RecallRequest = kEntrySlot;
   ReadKeepSlot(c.host, kEntrySlot, c.planes);
 }
 
-void RequestPass(AppContext& c, int variant) {
-  c.state.keye.KeLimitLevel = 2;
-  c.state.shared.KeVariant = variant;
-  c.state.shared.KeSizeSelector = kSizeSelector16;
-  c.state.keye.KeApplyRequest = 1;
+void RequestPass(PageContext& c, KeyePageState& keye, int variant) {
+  keye.KeLimitLevel = 2;
+  c.shared.KeVariant = variant;
+  c.shared.KeSizeSelector = kSizeSelector16;
+  keye.KeApplyRequest = 1;
 }
 
-void RunLight(AppContext& c) {
-  RequestPass(c, kVariantLight);
+void RunLight(PageContext& c, KeyePageState& keye) {
+  RequestPass(c, keye, kVariantLight);
 }
-void RunBoth(AppContext& c) {
-  RequestPass(c, kVariantBoth);
+void RunBoth(PageContext& c, KeyePageState& keye) {
+  RequestPass(c, keye, kVariantBoth);
 }
-void RunDark(AppContext& c) {
-  RequestPass(c, kVariantDark);
-}
-
-void ToggleBlind(AppContext& c) {
-  c.state.keye.BlindMode = c.state.keye.BlindMode == 0 ? 1 : 0;
-  c.state.keye.KeApplyRequest = 0;
+void RunDark(PageContext& c, KeyePageState& keye) {
+  RequestPass(c, keye, kVariantDark);
 }
 
-void RequestKeep(AppContext& c) {
-  c.state.shared.KeepRequest = 1;
-  c.state.keye.KeApplyRequest = 0;
+void ToggleBlind(PageContext&, KeyePageState& keye) {
+  keye.BlindMode = keye.BlindMode == 0 ? 1 : 0;
+  keye.KeApplyRequest = 0;
 }
 
-void RequestSave(AppContext& c) {
-  c.state.shared.SaveAsRequest = 1;
-  c.state.keye.KeApplyRequest = 0;
+void RequestKeep(PageContext& c, KeyePageState& keye) {
+  c.shared.KeepRequest = 1;
+  keye.KeApplyRequest = 0;
 }
 
-void ShowIntroduction(AppContext& c) {
-  c.state.shared.PageCommentRequest = kPageKeye;
+void RequestSave(PageContext& c, KeyePageState& keye) {
+  c.shared.SaveAsRequest = 1;
+  keye.KeApplyRequest = 0;
 }
 
-bool PassRequested(const AppState& s, int variant) {
-  return s.shared.KeVariant == variant && s.shared.KeSizeSelector == kSizeSelector16 &&
-         s.keye.KeApplyRequest == 1;
-}
-bool LightPressed(const AppState& s) {
-  return PassRequested(s, kVariantLight);
-}
-bool BothPressed(const AppState& s) {
-  return PassRequested(s, kVariantBoth);
-}
-bool DarkPressed(const AppState& s) {
-  return PassRequested(s, kVariantDark);
-}
-bool BlindPressed(const AppState& s) {
-  return s.keye.BlindMode == 1;
+void ShowIntroduction(PageContext& c, KeyePageState&) {
+  c.shared.PageCommentRequest = kPageKeye;
 }
 
-constexpr ControlRow Heading(int code, std::string_view ja, std::string_view en, int y) {
-  return {.code = code,
-          .japanese = ja,
-          .english = en,
-          .x = 4,
-          .y = y,
-          .box = BoxStyle::Heading,
-          .font = LabelFont::Height12,
-          .textOffsetY = 2};
+bool PassRequested(const SharedState& s, const KeyePageState& keye, int variant) {
+  return s.KeVariant == variant && s.KeSizeSelector == kSizeSelector16 && keye.KeApplyRequest == 1;
+}
+bool LightPressed(const SharedState& s, const KeyePageState& keye) {
+  return PassRequested(s, keye, kVariantLight);
+}
+bool BothPressed(const SharedState& s, const KeyePageState& keye) {
+  return PassRequested(s, keye, kVariantBoth);
+}
+bool DarkPressed(const SharedState& s, const KeyePageState& keye) {
+  return PassRequested(s, keye, kVariantDark);
+}
+bool BlindPressed(const SharedState&, const KeyePageState& keye) {
+  return keye.BlindMode == 1;
+}
+
+constexpr Row Heading(int code, std::string_view ja, std::string_view en, int y) {
+  return HeadingRow<KeyePageState>(code, ja, en, y, kLabelTextColor, 2);
 }
 
 // The grey letters: strengths that this edition does not offer.
-constexpr ControlRow Inactive(int code, std::string_view ja, std::string_view en, int y) {
-  return {.code = code,
-          .japanese = ja,
-          .english = en,
-          .x = 4,
-          .y = y,
-          .color = kInactiveColor,
-          .font = LabelFont::Height14,
-          .textColor = kInactiveColor,
-          .textOffsetY = 2};
+constexpr Row Inactive(int code, std::string_view ja, std::string_view en, int y) {
+  return GreyedRow<KeyePageState>(code, ja, en, y, kInactiveColor);
 }
 
-constexpr ControlRow Active(int code, std::string_view ja, std::string_view en, int y,
-                            ColorRef color, bool (*pressed)(const AppState&),
-                            void (*action)(AppContext&)) {
-  return {.code = code,
-          .japanese = ja,
-          .english = en,
-          .x = 4,
-          .y = y,
-          .color = color,
-          .font = LabelFont::Height14,
-          .textColor = kActiveTextColor,
-          .textOffsetY = 2,
-          .pressed = pressed,
-          .hit = {4, y, 92, y + 20},
-          .action = action};
+constexpr Row Active(int code, std::string_view ja, std::string_view en, int y, ColorRef color,
+                     bool (*pressed)(const SharedState&, const KeyePageState&),
+                     void (*action)(PageContext&, KeyePageState&)) {
+  return ButtonRow<KeyePageState>(code, ja, en, y, color, kActiveTextColor, pressed, action);
 }
 
-const std::array<ControlRow, 24> kKeyeControls = {{
-    {.code = 99,
+const std::array<Row, 24> kKeyeControls = {{
+    {.code = kKeyeTitle,
      .japanese = "[Ｋ.アイ]",
      .english = "[KORVEL EYE]",
      .x = 4,
@@ -145,7 +148,7 @@ const std::array<ControlRow, 24> kKeyeControls = {{
      .action = ResetPage,
      .markUnit = 6,
      .markVariant = 3},
-    {.code = 0,
+    {.code = kResetLabel,
      .japanese = "リセット",
      .english = "Reset",
      .x = 4,
@@ -154,29 +157,28 @@ const std::array<ControlRow, 24> kKeyeControls = {{
      .font = LabelFont::Height12,
      .textColor = Rgb(100, 100, 100),
      .textOffsetY = 2,
-     .hit = {4, 60, 92, 80},
      .action = ResetPage},
-    Active(22, " B", "  B", 164, Rgb(240, 200, 210), LightPressed, RunLight),
-    Active(32, " M", "  M", 294, Rgb(160, 180, 190), BothPressed, RunBoth),
-    Active(42, " X", "  X", 424, Rgb(60, 110, 130), DarkPressed, RunDark),
-    Active(51, "目隠し", "on cover", 528, Rgb(200, 200, 255), BlindPressed, ToggleBlind),
-    Active(61, "決定 KEEP5", "KEEP5", 580, Rgb(0, 220, 220), nullptr, RequestKeep),
-    Active(62, "決定 SAVE", "SAVE", 606, Rgb(240, 200, 220), nullptr, RequestSave),
-    Heading(10, "[1] 種類(実行)", "[1] Type(Act)", 90),
-    Heading(20, "明コルベルアイ", "Light", 116),
-    Inactive(21, " A(weak)", "  A(weak)", 138),
-    Inactive(23, " C", "  C", 190),
-    Inactive(24, " D(strong)", "  D(strong)", 216),
-    Heading(30, "双コルベルアイ", "Both", 246),
-    Inactive(31, " L(weak)", "  L(weak)", 268),
-    Inactive(33, " N", "  N", 320),
-    Inactive(34, " O(strong)", "  O(strong)", 346),
-    Heading(40, "暗コルベルアイ", "Dark", 376),
-    Inactive(41, " W(weak)", "  W(weak)", 398),
-    Inactive(43, " Y", "  Y", 450),
-    Inactive(44, " Z(strong)", "  Z(strong)", 476),
-    Heading(50, "[2] 画面操作", "[2] Display", 506),
-    Heading(60, "[3] 保存", "[3] Save", 558),
+    Active(kLightPass, " B", "  B", 164, Rgb(240, 200, 210), LightPressed, RunLight),
+    Active(kBothPass, " M", "  M", 294, Rgb(160, 180, 190), BothPressed, RunBoth),
+    Active(kDarkPass, " X", "  X", 424, Rgb(60, 110, 130), DarkPressed, RunDark),
+    Active(kBlindSwitch, "目隠し", "on cover", 528, Rgb(200, 200, 255), BlindPressed, ToggleBlind),
+    Active(kKeepResult, "決定 KEEP5", "KEEP5", 580, Rgb(0, 220, 220), nullptr, RequestKeep),
+    Active(kSaveResult, "決定 SAVE", "SAVE", 606, Rgb(240, 200, 220), nullptr, RequestSave),
+    Heading(kTypeHeading, "[1] 種類(実行)", "[1] Type(Act)", 90),
+    Heading(kLightHeading, "明コルベルアイ", "Light", 116),
+    Inactive(kLightWeak, " A(weak)", "  A(weak)", 138),
+    Inactive(kLightC, " C", "  C", 190),
+    Inactive(kLightStrong, " D(strong)", "  D(strong)", 216),
+    Heading(kBothHeading, "双コルベルアイ", "Both", 246),
+    Inactive(kBothWeak, " L(weak)", "  L(weak)", 268),
+    Inactive(kBothN, " N", "  N", 320),
+    Inactive(kBothStrong, " O(strong)", "  O(strong)", 346),
+    Heading(kDarkHeading, "暗コルベルアイ", "Dark", 376),
+    Inactive(kDarkWeak, " W(weak)", "  W(weak)", 398),
+    Inactive(kDarkY, " Y", "  Y", 450),
+    Inactive(kDarkStrong, " Z(strong)", "  Z(strong)", 476),
+    Heading(kDisplayHeading, "[2] 画面操作", "[2] Display", 506),
+    Heading(kSaveHeading, "[3] 保存", "[3] Save", 558),
 }};
 
 // Progress of a pass: without the blind switch the processed part shows
@@ -186,7 +188,7 @@ const std::array<ControlRow, 24> kKeyeControls = {{
 // only they are stored and shown again.
 class PassProgress : public KorvelEyeProgress {
  public:
-  explicit PassProgress(PaintContext& paint) : paint_(paint) {}
+  PassProgress(PagePaint& paint, const KeyePageState& keye) : paint_(paint), keye_(keye) {}
 
   void BeforeLine(int y) override {
     if (Blind() || y % 128 != 0) return;
@@ -215,12 +217,12 @@ class PassProgress : public KorvelEyeProgress {
  private:
   static constexpr int kNothingShown = -1;
 
-  bool Blind() const { return paint_.state.keye.BlindMode == 1; }
+  bool Blind() const { return keye_.BlindMode == 1; }
   void StoreAndShowRows(int fromRow, int toRow) {
     if (fromRow >= toRow) return;
     StoreWorkRowsToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, fromRow, toRow);
     const int screenTop = kCanvasHeight - toRow;
-    paint_.painter.Blit(paint_.canvas, 100, paint_.state.shared.ImageTop + screenTop, kCanvasWidth,
+    paint_.painter.Blit(paint_.canvas, 100, paint_.shared.ImageTop + screenTop, kCanvasWidth,
                         toRow - fromRow, screenTop);
   }
   void LevelLine(int y) {
@@ -231,25 +233,25 @@ class PassProgress : public KorvelEyeProgress {
     paint_.painter.LineTo(100 + kCanvasWidth - kWindowSize, base - y);
   }
 
-  PaintContext& paint_;
+  PagePaint& paint_;
+  const KeyePageState& keye_;
   int shownDownTo_ = kNothingShown;
 };
 
-void RunPass(PaintContext& paint) {
-  const AppState& s = paint.state;
+void RunPass(PagePaint& paint, const KeyePageState& keye) {
   KorvelEyeSettings settings;
-  settings.variant = s.shared.KeVariant;
-  settings.limitLevel = s.keye.KeLimitLevel;
-  settings.medianBlue = s.stats.midB;
-  settings.medianGreen = s.stats.midG;
-  settings.medianRed = s.stats.midR;
-  PassProgress progress(paint);
+  settings.variant = paint.shared.KeVariant;
+  settings.limitLevel = keye.KeLimitLevel;
+  settings.medianBlue = paint.stats.midB;
+  settings.medianGreen = paint.stats.midG;
+  settings.medianRed = paint.stats.midR;
+  PassProgress progress(paint, keye);
   KorvelEyePass(paint.planes, kCanvasWidth, kCanvasHeight, kWindowSize, settings, &progress);
   progress.StoreRest();
 }
 
-void ServeKeepAndSave(PaintContext& paint) {
-  SharedState& s = paint.state.shared;
+void ServeKeepAndSave(PagePaint& paint) {
+  SharedState& s = paint.shared;
   if (s.KeepRequest == 1) {
     LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
     WriteKeepSlot(paint.host, kResultSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
@@ -263,49 +265,79 @@ void ServeKeepAndSave(PaintContext& paint) {
   }
 }
 
-void DrawKeyeComments(PaintContext& paint) {
-  SharedState& s = paint.state.shared;
+void DrawKeyeComments(PagePaint& paint, KeyePageState& keye) {
+  SharedState& s = paint.shared;
   if (s.PageCommentRequest == kPageKeye) {
     DrawHelpComment(paint.painter, 10, s.UiLanguage);
     s.PageCommentRequest = kNoPageComment;
   }
-  if (paint.state.keye.KeCommentSelector == 1) DrawHelpComment(paint.painter, 54, s.UiLanguage);
-  paint.state.keye.KeCommentSelector = 0;
+  if (keye.KeCommentSelector == 1) DrawHelpComment(paint.painter, 54, s.UiLanguage);
+  keye.KeCommentSelector = 0;
 }
 
 }  // namespace
 
-std::span<const ControlRow> KeyePageControls() {
+void KeyeReset(PageContext& context, KeyePageState& keye) {
+  context.shared.KeSizeSelector = 0;
+  context.shared.KeVariant = 1;
+  context.shared.PageCommentRequest = kPageKeye;
+  context.shared.KeepRequest = 0;
+  keye.KeLimitLevel = 2;
+  keye.BlindMode = 0;
+}
+
+void ClearBlindMode(KeyePageState& keye) {
+  keye.BlindMode = 0;
+}
+
+void CancelPass(KeyePageState& keye) {
+  keye.KeApplyRequest = 0;
+}
+
+// The image the page is entered with is kept, so Reset can bring it back.
+void EnterKeyePage(PageContext& context, KeyePageState& keye, int /*from*/) {
+  WriteKeepSlot(context.host, kEntrySlot, KeepSource::WorkPlanes, {}, context.planes,
+                context.shared.ViewScale);
+  KeyeReset(context, keye);
+  context.shared.RecallRequest = 0;
+}
+
+std::span<const ControlRow<KeyePageState>> KeyePageControls() {
   return kKeyeControls;
 }
 
-void PaintKeyePage(PaintContext& paint) {
-  SharedState& s = paint.state.shared;
-  s.ImageTop = 32;
-  DrawControls(
-      paint, kKeyeControls,
-      {99, kResetMarkCode, 0, 10, 20, 21, 22, 23, 24, 30, 31, 32, 33, 34, 40, 41, 42, 43, 44, 50,
-       51});
+void PaintKeyePage(PagePaint& paint, KeyePageState& keye) {
+  SharedState& s = paint.shared;
+  s.ImageTop = kCanvasTop;
+  DrawControls<KeyePageState>(
+      paint, keye, kKeyeControls,
+      {kKeyeTitle,  kResetMarkCode,  kResetLabel,  kTypeHeading, kLightHeading, kLightWeak,
+       kLightPass,  kLightC,         kLightStrong, kBothHeading, kBothWeak,     kBothPass,
+       kBothN,      kBothStrong,     kDarkHeading, kDarkWeak,    kDarkPass,     kDarkY,
+       kDarkStrong, kDisplayHeading, kBlindSwitch});
   if (s.RecallRequest == kEntrySlot) {
     ReadKeepSlot(paint.host, kEntrySlot, paint.planes);
     s.RecallRequest = 0;
   }
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   paint.ShowCanvas();
-  if (paint.state.keye.KeApplyRequest == 1) RunPass(paint);
+  if (keye.KeApplyRequest == 1) RunPass(paint, keye);
   // The working planes hold exactly the 8-bit values on display.
   LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  paint.state.keye.KeApplyRequest = 0;
+  keye.KeApplyRequest = 0;
   paint.ShowCanvas();
   ServeKeepAndSave(paint);
-  DrawControls(paint, kKeyeControls, {60, 61, 62});
+  DrawControls<KeyePageState>(paint, keye, kKeyeControls, {kSaveHeading, kKeepResult, kSaveResult});
   DrawTabRow(paint);
-  DrawKeyeComments(paint);
-  DrawControls(paint, kKeyeControls, {21, 22, 23, 24, 31, 32, 33, 34, 41, 42, 43, 44});
+  DrawKeyeComments(paint, keye);
+  // The pass buttons drawn again, now unpressed.
+  DrawControls<KeyePageState>(paint, keye, kKeyeControls,
+                              {kLightWeak, kLightPass, kLightC, kLightStrong, kBothWeak, kBothPass,
+                               kBothN, kBothStrong, kDarkWeak, kDarkPass, kDarkY, kDarkStrong});
 }
 
-bool ClickKeyePage(AppContext& context, int x, int y) {
-  return ClickControls(context, kKeyeControls, x, y);
+bool ClickKeyePage(PageContext& context, KeyePageState& keye, int x, int y) {
+  return ClickControls<KeyePageState>(context, keye, kKeyeControls, x, y);
 }
 
 }  // namespace korvel

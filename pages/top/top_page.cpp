@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/page_resets.h"
+#include "ui/control_rows.h"
 #include "ui/help_comments.h"
 #include "ui/tab_bar.h"
 
@@ -14,82 +14,99 @@ constexpr int kCommentSwitchSelector = 1;
 constexpr int kResetMarkSelector = 2;
 constexpr int kLanguageSelector = 8;
 
-void ShowGeneralComment(AppContext& c) {
-  c.state.shared.PageCommentRequest = kPageTop;
+// Label codes of the page's table.
+enum TopCode : int {
+  kTopTitle = 99,
+  kGetImage = 0,
+  kCommentSwitch = 110,
+  kResetMarkHeading = 120,
+  kLanguageSwitch = 23,
+  kLanguageHeading = 150,
+  kNoteCodeHeading = 200,
+  kLegendEqualKey = 210,
+  kLegendEqualMeaning = 220,
+  kLegendThenKey = 230,
+  kLegendThenMeaning = 240,
+  kLegendAndKey = 250,
+  kLegendAndMeaning = 260,
+};
+
+using Row = ControlRow<TopPageState>;
+
+// What both resets return to their start values.
+void ResetTopCommon(PageContext& c, TopPageState& top) {
+  c.shared.LightCoreMode = 0;
+  c.shared.PageCommentRequest = kPageTop;
+  c.shared.HelpSwitch = 1;
+  c.shared.KeSizeSelector = 0;
+  top = TopPageState{};
+  c.links.ClearKeyeBlindMode();
 }
 
-void OpenPicture(AppContext& c) {
-  c.state.shared.OpenRequest = 1;
-  TopOpenReset(c.state);
+void ShowGeneralComment(PageContext& c, TopPageState&) {
+  c.shared.PageCommentRequest = kPageTop;
 }
 
-void ToggleComments(AppContext& c) {
-  if (c.state.shared.HelpSwitch == 0) {
-    c.state.shared.HelpSwitch = 1;
-    c.state.top.TopCommentSelector = kCommentSwitchSelector;
+void OpenPicture(PageContext& c, TopPageState& top) {
+  c.shared.OpenRequest = 1;
+  TopOpenReset(c, top);
+}
+
+void ToggleComments(PageContext& c, TopPageState& top) {
+  if (c.shared.HelpSwitch == 0) {
+    c.shared.HelpSwitch = 1;
+    top.TopCommentSelector = kCommentSwitchSelector;
   } else {
-    c.state.shared.HelpSwitch = 0;
+    c.shared.HelpSwitch = 0;
   }
 }
 
-void ExplainResetMark(AppContext& c) {
-  c.state.top.TopCommentSelector = kResetMarkSelector;
+void ExplainResetMark(PageContext&, TopPageState& top) {
+  top.TopCommentSelector = kResetMarkSelector;
 }
 
 // Discards the work of every page: the next paint captures the loaded
 // picture afresh into both plane sets.
-void ResetToPicture(AppContext& c) {
-  c.state.shared.FirstCapture = 1;
-  c.state.shared.LightCoreMode = 0;
-  c.state.shared.KeSizeSelector = 0;
-  c.state.filter.CoreStart = 0;
-  c.state.filter.CoreEnd = 255;
-  c.state.filter.ColorPowerOn = 0;
-  c.state.filter.Power = 100;
-  c.state.top.TopCommentSelector = kResetMarkSelector;
+void ResetToPicture(PageContext& c, TopPageState& top) {
+  c.shared.FirstCapture = 1;
+  c.shared.LightCoreMode = 0;
+  c.shared.KeSizeSelector = 0;
+  c.links.ResetFilterCoreAndPower();
+  top.TopCommentSelector = kResetMarkSelector;
 }
 
-void SwitchLanguage(AppContext& c) {
-  c.state.shared.UiLanguage = c.state.shared.UiLanguage == kJapanese ? kEnglish : kJapanese;
-  c.state.top.TopCommentSelector = kLanguageSelector;
+void SwitchLanguage(PageContext& c, TopPageState& top) {
+  c.shared.UiLanguage = OtherLanguage(c.shared.UiLanguage);
+  top.TopCommentSelector = kLanguageSelector;
 }
 
-bool CommentsOn(const AppState& s) {
-  return s.shared.HelpSwitch == 1;
+bool CommentsOn(const SharedState& s, const TopPageState&) {
+  return s.HelpSwitch == 1;
 }
 
 constexpr ColorRef kLegendKeyColor = Rgb(200, 100, 100);
 constexpr ColorRef kLegendMeaningColor = Rgb(100, 100, 200);
 
-constexpr ControlRow LegendRow(int code, std::string_view ja, std::string_view en, int y,
-                               ColorRef text) {
-  return {.code = code,
-          .japanese = ja,
-          .english = en,
-          .x = 4,
-          .y = y,
-          .box = BoxStyle::Heading,
-          .font = LabelFont::Height12,
-          .textColor = text};
+constexpr Row LegendRow(int code, std::string_view ja, std::string_view en, int y, ColorRef text) {
+  return HeadingRow<TopPageState>(code, ja, en, y, text);
 }
 
-const std::array<ControlRow, 14> kTopControls = {{
-    {.code = 99,
+const std::array<Row, 14> kTopControls = {{
+    {.code = kTopTitle,
      .japanese = "[ トップ ]",
      .english = "[ TOP ]",
      .x = 4,
      .y = 4,
      .hit = {4, 0, 92, 24},
      .action = ShowGeneralComment},
-    {.code = 0,
+    {.code = kGetImage,
      .japanese = "画像呼出",
      .english = "get image",
      .x = 4,
      .y = 24,
      .color = Rgb(80, 160, 240),
-     .hit = {4, 24, 92, 44},
      .action = OpenPicture},
-    {.code = 110,
+    {.code = kCommentSwitch,
      .japanese = "コメント表示",
      .english = " comment",
      .x = 4,
@@ -98,9 +115,8 @@ const std::array<ControlRow, 14> kTopControls = {{
      .font = LabelFont::Height12,
      .textOffsetY = 4,
      .pressed = CommentsOn,
-     .hit = {4, 50, 92, 70},
      .action = ToggleComments},
-    {.code = 120,
+    {.code = kResetMarkHeading,
      .japanese = "リセットマーク",
      .english = "reset mark",
      .x = 4,
@@ -117,37 +133,36 @@ const std::array<ControlRow, 14> kTopControls = {{
      .action = ResetToPicture,
      .markUnit = 6,
      .markVariant = 0},
-    {.code = 23,
+    {.code = kLanguageSwitch,
      .japanese = "ENGLISH",
      .english = "JAPANESE",
      .x = 4,
      .y = 542,
      .color = Rgb(255, 192, 128),
-     .hit = {4, 542, 92, 562},
      .action = SwitchLanguage},
-    {.code = 150,
+    {.code = kLanguageHeading,
      .japanese = "表示言語",
      .english = "language",
      .x = 4,
      .y = 522,
      .box = BoxStyle::Heading},
-    {.code = 200,
+    {.code = kNoteCodeHeading,
      .japanese = "コメント記号",
      .english = "note code",
      .x = 2,
      .y = 574,
      .box = BoxStyle::Heading},
-    LegendRow(210, "Ａ [<>] Ｂ;", "A [<>] B;", 594, kLegendKeyColor),
-    LegendRow(220, " ＡはＢ;", " A is B;", 612, kLegendMeaningColor),
-    LegendRow(230, "Ａ [→] Ｂ;", "A [→] B;", 630, kLegendKeyColor),
-    LegendRow(240, " ＡならばＢ;", " if A then B;", 648, kLegendMeaningColor),
-    LegendRow(250, "Ａ(+)Ｂ;", "A (+) B;", 666, kLegendKeyColor),
-    LegendRow(260, " ＡかつＢ;", " A and B;", 684, kLegendMeaningColor),
+    LegendRow(kLegendEqualKey, "Ａ [<>] Ｂ;", "A [<>] B;", 594, kLegendKeyColor),
+    LegendRow(kLegendEqualMeaning, " ＡはＢ;", " A is B;", 612, kLegendMeaningColor),
+    LegendRow(kLegendThenKey, "Ａ [→] Ｂ;", "A [→] B;", 630, kLegendKeyColor),
+    LegendRow(kLegendThenMeaning, " ＡならばＢ;", " if A then B;", 648, kLegendMeaningColor),
+    LegendRow(kLegendAndKey, "Ａ(+)Ｂ;", "A (+) B;", 666, kLegendKeyColor),
+    LegendRow(kLegendAndMeaning, " ＡかつＢ;", " A and B;", 684, kLegendMeaningColor),
 }};
 
-void DrawTopComments(PaintContext& paint) {
-  SharedState& s = paint.state.shared;
-  int& selector = paint.state.top.TopCommentSelector;
+void DrawTopComments(PagePaint& paint, TopPageState& top) {
+  SharedState& s = paint.shared;
+  int& selector = top.TopCommentSelector;
   if (s.HelpSwitch != 1) return;
   if (s.PageCommentRequest == kPageTop) {
     selector = 0;
@@ -162,29 +177,49 @@ void DrawTopComments(PaintContext& paint) {
 
 }  // namespace
 
-std::span<const ControlRow> TopPageControls() {
+void TopOpenReset(PageContext& context, TopPageState& top) {
+  ResetTopCommon(context, top);
+  context.shared.FirstCapture = 1;
+}
+
+void TopEntryReset(PageContext& context, TopPageState& top) {
+  ResetTopCommon(context, top);
+}
+
+void EnterTopPage(PageContext& context, TopPageState& top, int /*from*/) {
+  TopEntryReset(context, top);
+  context.shared.RecallRequest = 0;
+  context.shared.FirstCapture = 0;
+}
+
+std::span<const ControlRow<TopPageState>> TopPageControls() {
   return kTopControls;
 }
 
-void PaintTopPage(PaintContext& paint) {
-  SharedState& s = paint.state.shared;
+void PaintTopPage(PagePaint& paint, TopPageState& top) {
+  SharedState& s = paint.shared;
   s.ViewScale = 1;
-  DrawControls(paint, kTopControls, {99, 0, kResetMarkCode, 150, 23, 200});
+  DrawControls<TopPageState>(
+      paint, top, kTopControls,
+      {kTopTitle, kGetImage, kResetMarkCode, kLanguageHeading, kLanguageSwitch, kNoteCodeHeading});
   SaveWorkPlanes(paint.planes, kCanvasWidth, kCanvasHeight);
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   paint.ShowCanvas();
   // Both plane sets end up holding exactly the bytes on display.
   LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  paint.state.keye.KeApplyRequest = 0;
+  paint.links.CancelKeyePass();
   LoadSavedFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   s.KeSizeSelector = 0;
   DrawTabRow(paint);
-  DrawControls(paint, kTopControls, {110, 120, 210, 220, 230, 240, 250, 260});
-  DrawTopComments(paint);
+  DrawControls<TopPageState>(
+      paint, top, kTopControls,
+      {kCommentSwitch, kResetMarkHeading, kLegendEqualKey, kLegendEqualMeaning, kLegendThenKey,
+       kLegendThenMeaning, kLegendAndKey, kLegendAndMeaning});
+  DrawTopComments(paint, top);
 }
 
-bool ClickTopPage(AppContext& context, int x, int y) {
-  return ClickControls(context, kTopControls, x, y);
+bool ClickTopPage(PageContext& context, TopPageState& top, int x, int y) {
+  return ClickControls<TopPageState>(context, top, kTopControls, x, y);
 }
 
 }  // namespace korvel

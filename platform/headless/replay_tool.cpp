@@ -6,7 +6,6 @@
 #include <iterator>
 #include <optional>
 
-#include "app/application.h"
 #include "platform/font_store.h"
 #include "platform/headless/replay_runner.h"
 
@@ -31,8 +30,8 @@ std::optional<std::string> ReadScript(const std::string& name, std::istream& sta
 
 }  // namespace
 
-int RunReplayTool(const std::vector<std::string>& arguments, std::istream& standardInput,
-                  std::ostream& log, std::ostream& errors) {
+int RunReplayTool(const ReplayProgram& program, const std::vector<std::string>& arguments,
+                  std::istream& standardInput, std::ostream& log, std::ostream& errors) {
   if (arguments.size() != 1 || arguments[0].empty()) {
     errors << kUsage;
     return kReplayBadUsage;
@@ -65,9 +64,9 @@ int RunReplayTool(const std::vector<std::string>& arguments, std::istream& stand
     errors << "korvel-replay: cannot open the fonts: " << fonts.error() << '\n';
     return kReplayFailed;
   }
-  const std::unique_ptr<WindowProcedure> application = CreateApplication();
+  const std::unique_ptr<WindowProcedure> application = program.create();
   HeadlessHost host(*application, *fonts.value(), log);
-  const int status = RunReplayScript(script.value(), host, kInitialWindowTitle, errors);
+  const int status = RunReplayScript(script.value(), host, program.initialTitle, errors);
   log.flush();
   return status;
 }

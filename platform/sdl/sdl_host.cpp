@@ -10,7 +10,6 @@
 #include <string>
 #include <system_error>
 
-#include "app/application.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/painter.h"
@@ -249,7 +248,7 @@ void ReportNoWindow(const std::string& reason) {
 
 }  // namespace
 
-int RunSdlProgram(WindowProcedure& procedure, FontStore& fonts) {
+int RunSdlProgram(WindowProcedure& procedure, FontStore& fonts, std::string_view initialTitle) {
   // Only the drivers of a real desktop: left to itself SDL would fall back
   // to an invisible off-screen window. SDL_VIDEODRIVER, when set, still wins.
   const std::string display = Environment("DISPLAY");
@@ -281,7 +280,7 @@ int RunSdlProgram(WindowProcedure& procedure, FontStore& fonts) {
   }
   int exitCode = 1;
   {
-    auto window = SdlWindow::Create(std::string(kInitialWindowTitle), kClientWidth, kClientHeight);
+    auto window = SdlWindow::Create(std::string(initialTitle), kClientWidth, kClientHeight);
     if (!window) {
       ReportNoWindow(window.error());
     } else {

@@ -150,7 +150,7 @@ TEST_F(DispatchFixture, YesToDeletionNoToClosingKeepsTheWindowWithoutKeepFiles) 
 TEST_F(DispatchFixture, ConfirmedCloseDeletesTemporaryFilesAndDestroys) {
   std::ofstream("0000tar.bmp") << "x";
   std::ofstream("KEEP4.bmp") << "x";
-  shared.UiLanguage = kEnglish;
+  shared.UiLanguage = Language::English;
   host.answers = {MessageBoxAnswer::No, MessageBoxAnswer::Yes};
   Send(MessageKind::Close);
   EXPECT_TRUE(host.destroyed);
@@ -162,7 +162,7 @@ TEST_F(DispatchFixture, ConfirmedCloseDeletesTemporaryFilesAndDestroys) {
 
 TEST_F(DispatchFixture, TopControlsSwitchLanguageCommentsAndReset) {
   Click(50, 550);
-  EXPECT_EQ(shared.UiLanguage, kEnglish);
+  EXPECT_EQ(shared.UiLanguage, Language::English);
   EXPECT_EQ(app.State().top.TopCommentSelector, 8);
   Click(50, 60);
   EXPECT_EQ(shared.HelpSwitch, 0);

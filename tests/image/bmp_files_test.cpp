@@ -140,7 +140,7 @@ TEST_F(BmpFilesFixture, SaveAsWritesThePictureRegionUnderTheChosenName) {
   planes->work.red[671 * 960 + 639] = 300;
   const std::string path = (folder / "résumé photo.bmp").string();
   host.saveAnswers.push_back(ChosenFile{path, "résumé photo.bmp"});
-  SaveAs(host, 2, 1, 640, 480, *planes);
+  SaveAs(host, Language::English, 1, 640, 480, *planes);
   ASSERT_EQ(host.dialogTitles.size(), 1u);
   EXPECT_EQ(host.dialogTitles[0], "SAVE WITH A NAME");
   const auto file = ReadAll(path);
@@ -153,7 +153,7 @@ TEST_F(BmpFilesFixture, SaveAsWritesThePictureRegionUnderTheChosenName) {
 }
 
 TEST_F(BmpFilesFixture, CancelledSaveAsWritesNothing) {
-  SaveAs(host, 1, 1, 640, 480, *planes);
+  SaveAs(host, Language::Japanese, 1, 640, 480, *planes);
   EXPECT_EQ(host.dialogTitles.at(0), "名前をつけて保存する");
   EXPECT_EQ(FilesIn(folder.path()), 0u);
 }

@@ -1,5 +1,5 @@
 // Channel histograms, their percentile points and the balance stretch.
-#include "pages/filter/channel_stats.h"
+#include "image/channel_stats.h"
 
 #include <algorithm>
 #include <cstddef>

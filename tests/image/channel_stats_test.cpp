@@ -1,5 +1,5 @@
 // Percentile points, their stale-cell carry-over, and the balance stretch.
-#include "pages/filter/channel_stats.h"
+#include "image/channel_stats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,59 @@
+// What a page's click actions and paint section work with.
+#pragma once
+
+#include <string>
+
+#include "image/channel_stats.h"
+#include "image/planes.h"
+#include "platform/dib.h"
+#include "platform/painter.h"
+#include "platform/window_host.h"
+#include "ui/layout.h"
+#include "ui/shared_state.h"
+
+namespace korvel {
+
+// Operations on values that another page owns. The application wires each
+// to the owning page's named operation, so no page reaches into another.
+class PageLinks {
+ public:
+  virtual ~PageLinks() = default;
+  // The Top page's reset mark returns the light core and colour power.
+  virtual void ResetFilterCoreAndPower() = 0;
+  // Both Top resets switch the K.eye page's blind mode off.
+  virtual void ClearKeyeBlindMode() = 0;
+  // The Top page's paint ends any pending Korvel Eye pass.
+  virtual void CancelKeyePass() = 0;
+};
+
+// The label drawers' shared text buffer: a label code missing from a page's
+// table would draw the text the previous label left here.
+struct LabelTextBuffer {
+  std::string text;
+};
+
+struct PageContext {
+  SharedState& shared;
+  ImagePlanes& planes;
+  ChannelStats& stats;
+  WindowHost& host;
+  PageLinks& links;
+};
+
+// One paint: the drawing context, the canvas bitmap it fills and the picture
+// loaded from disk for this paint.
+struct PagePaint : PageContext {
+  Painter& painter;
+  Dib& canvas;         // CanvasBitmap, 960 x 672, bottom-up
+  const Dib& picture;  // the top-left of the loaded picture
+  LabelTextBuffer& labels;
+
+  Language language() const { return shared.UiLanguage; }
+  CanvasBytes CanvasPixels() { return CanvasBytes(canvas.bytes.data(), kCanvasBytes); }
+  // Copies the whole canvas to the window at (100, ImageTop).
+  void ShowCanvas() {
+    painter.Blit(canvas, kCanvasLeft, shared.ImageTop, kCanvasWidth, kCanvasHeight);
+  }
+};
+
+}  // namespace korvel
