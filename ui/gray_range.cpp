@@ -15,11 +15,11 @@ constexpr long double kRedWeight = static_cast<long double>(0.299);
 constexpr long double kGreenWeight = static_cast<long double>(0.587);
 constexpr long double kBlueWeight = static_cast<long double>(0.114);
 
-constexpr ColorRef kBeltOutline = Rgb(192, 192, 192);
-constexpr int kDiamondSize = 20;
+constexpr ColorRef kGrayBeltOutline = Rgb(192, 192, 192);
+constexpr int kGrayDiamondSize = 20;
 constexpr int kLeftDiamondX = 2;
 constexpr int kRightDiamondX = 78;
-constexpr int kDiamondStep = 8;
+constexpr int kGrayDiamondStep = 8;
 
 bool IsByte(int v) {
   return static_cast<unsigned>(v) <= 255u;
@@ -91,17 +91,17 @@ void ToggleAppoint(AppointReadout& readout, bool forgetLastRead) {
 
 BeltClick ClickGrayBelt(const GrayBelt& belt, GrayRange& range, AppointReadout& readout, int x,
                         int y) {
-  if (!Inside(y, belt.y0, belt.y0 + kDiamondSize)) return BeltClick::Missed;
-  const int leftMiddle = kLeftDiamondX + kDiamondSize / 2;
-  const int rightMiddle = kRightDiamondX + kDiamondSize / 2;
+  if (!Inside(y, belt.y0, belt.y0 + kGrayDiamondSize)) return BeltClick::Missed;
+  const int leftMiddle = kLeftDiamondX + kGrayDiamondSize / 2;
+  const int rightMiddle = kRightDiamondX + kGrayDiamondSize / 2;
   if (Inside(x, kLeftDiamondX, leftMiddle)) {
     readout.appointing = 0;
-    range.f = std::max(range.f - kDiamondStep, 0);
+    range.f = std::max(range.f - kGrayDiamondStep, 0);
     return BeltClick::LeftDiamond;
   }
-  if (Inside(x, leftMiddle, kLeftDiamondX + kDiamondSize)) {
+  if (Inside(x, leftMiddle, kLeftDiamondX + kGrayDiamondSize)) {
     readout.appointing = 0;
-    range.f = std::min(range.f + kDiamondStep, range.t - belt.gap);
+    range.f = std::min(range.f + kGrayDiamondStep, range.t - belt.gap);
     return BeltClick::LeftDiamond;
   }
   if (Inside(x, kBeltLeft, kBeltRight)) {
@@ -119,12 +119,12 @@ BeltClick ClickGrayBelt(const GrayBelt& belt, GrayRange& range, AppointReadout& 
   }
   if (Inside(x, kRightDiamondX, rightMiddle)) {
     readout.appointing = 0;
-    range.t = std::max(range.t - kDiamondStep, range.f + belt.gap);
+    range.t = std::max(range.t - kGrayDiamondStep, range.f + belt.gap);
     return BeltClick::RightDiamond;
   }
-  if (Inside(x, rightMiddle, kRightDiamondX + kDiamondSize)) {
+  if (Inside(x, rightMiddle, kRightDiamondX + kGrayDiamondSize)) {
     readout.appointing = 0;
-    range.t = std::min(range.t + kDiamondStep, 255);
+    range.t = std::min(range.t + kGrayDiamondStep, 255);
     return BeltClick::RightDiamond;
   }
   return BeltClick::Missed;
@@ -136,20 +136,20 @@ BeltBand BeltBandOf(const GrayRange& range) {
 }
 
 void DrawGrayBelt(Painter& painter, const GrayBelt& belt, const GrayRange& range) {
-  LeftRightDiamond(painter, kLeftDiamondX, belt.y0, belt.color, kDiamondSize);
-  painter.SelectPen(1, kBeltOutline);
+  LeftRightDiamond(painter, kLeftDiamondX, belt.y0, belt.color, kGrayDiamondSize);
+  painter.SelectPen(1, kGrayBeltOutline);
   painter.MoveTo(kBeltLeft, belt.y0);
   painter.LineTo(kBeltRight, belt.y0);
-  painter.LineTo(kBeltRight, belt.y0 + kDiamondSize);
-  painter.LineTo(kBeltLeft, belt.y0 + kDiamondSize);
+  painter.LineTo(kBeltRight, belt.y0 + kGrayDiamondSize);
+  painter.LineTo(kBeltLeft, belt.y0 + kGrayDiamondSize);
   painter.LineTo(kBeltLeft, belt.y0);
   const BeltBand band = BeltBandOf(range);
   painter.SelectPen(1, belt.color);
   for (int x = band.first; x <= band.last; ++x) {
     painter.MoveTo(x, belt.y0);
-    painter.LineTo(x, belt.y0 + kDiamondSize);
+    painter.LineTo(x, belt.y0 + kGrayDiamondSize);
   }
-  LeftRightDiamond(painter, kRightDiamondX, belt.y0, belt.color, kDiamondSize);
+  LeftRightDiamond(painter, kRightDiamondX, belt.y0, belt.color, kGrayDiamondSize);
 }
 
 void NormaliseContourRange(GrayRange& range, int& drawStep) {

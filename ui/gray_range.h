@@ -6,20 +6,9 @@
 #include "image/plane_view.h"
 #include "platform/color.h"
 #include "platform/painter.h"
+#include "ui/appoint_readout.h"
 
 namespace korvel {
-
-// What the appoint switch has read, shared by both pages.
-struct AppointReadout {
-  int appointing = 0;
-  int readRed = 0;
-  int readGreen = 0;
-  int readBlue = 0;
-  int readGray = 0;  // 0 also stands for nothing read
-  // 255 / 0 together mean nothing has been appointed yet.
-  int appointedMin = 255;
-  int appointedMax = 0;
-};
 
 // One per page.
 struct GrayRange {
