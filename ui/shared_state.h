@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/language.h"
+#include "ui/appoint_readout.h"
 #include "ui/view_area.h"
 
 namespace korvel {
@@ -65,6 +66,9 @@ struct SharedState {
   int KeepDeleteAnswer = 0;
   int KeSizeSelector = 0;
   int KeVariant = 1;
+  // Read and appointed on the Contour and Add pages; the K.eye reset turns
+  // appointing off too.
+  AppointReadout Appointment;
 };
 
 }  // namespace korvel
