@@ -60,6 +60,33 @@ std::int32_t Mix(std::int32_t own, int colour, int wo, int wc) {
   return static_cast<std::int32_t>(sum / (wo + wc));
 }
 
+// The mix of every pixel divides by the same weight total d; for byte values
+// a multiply and a shift give the same quotient at a fraction of the cost.
+// With m = 2^32 div d + 1 the quotient of n is exact while n * (m * d - 2^32)
+// stays below 2^32: n is at most 255 d and m * d - 2^32 at most d, so any d
+// up to 4000 will do (the page's weights add up to 84 at most).
+class MixDivider {
+ public:
+  MixDivider(int wo, int wc)
+      : wo_(wo),
+        wc_(wc),
+        fast_(wo >= 0 && wc >= 0 && wo + wc >= 1 && wo + wc <= 4000),
+        reciprocal_(fast_ ? (std::uint64_t{1} << 32) / static_cast<std::uint64_t>(wo + wc) + 1
+                          : 0) {}
+
+  std::int32_t Mix(std::int32_t own, int colour) const {
+    if (!fast_ || static_cast<std::uint32_t>(own) > 255u) return korvel::Mix(own, colour, wo_, wc_);
+    const auto n = static_cast<std::uint64_t>(own * wo_ + colour * wc_);
+    return static_cast<std::int32_t>((n * reciprocal_) >> 32);
+  }
+
+ private:
+  int wo_;
+  int wc_;
+  bool fast_;
+  std::uint64_t reciprocal_;
+};
+
 }  // namespace
 
 const std::array<NodColourSet, 3>& BuiltInNodColourSets() {
@@ -182,20 +209,23 @@ void AddColour(PlaneSetView work, const AddColourSettings& settings) {
   // With t below f every segment is empty; without weight there is no mix.
   if (settings.t < settings.f || wo + wc == 0) return;
   const ColourTable table = TableFor(settings);
+  const MixDivider divide(wo, wc);
   for (int y = 0; y < work.Height(); ++y) {
     std::int32_t* red = work.red.Row(y);
     std::int32_t* green = work.green.Row(y);
     std::int32_t* blue = work.blue.Row(y);
     for (int x = 0; x < work.Width(); ++x) {
       const int gray = AppointGray(red[x], green[x], blue[x]);
-      NodColour colour;
       if (0 <= gray && gray <= 255) {
         const auto g = static_cast<std::size_t>(gray);
         if (!table.on[g]) continue;
-        colour = table.colour[g];
-      } else if (!InterpolatedColour(settings, gray, colour)) {
+        red[x] = divide.Mix(red[x], table.colour[g].red);
+        green[x] = divide.Mix(green[x], table.colour[g].green);
+        blue[x] = divide.Mix(blue[x], table.colour[g].blue);
         continue;
       }
+      NodColour colour;
+      if (!InterpolatedColour(settings, gray, colour)) continue;
       red[x] = Mix(red[x], colour.red, wo, wc);
       green[x] = Mix(green[x], colour.green, wo, wc);
       blue[x] = Mix(blue[x], colour.blue, wo, wc);

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvel {
@@ -122,6 +123,41 @@ TEST(AddColourTest, NarrowAndEmptyRanges) {
 TEST(AddColourTest, ValuesOffTheByteScaleLeaveTheRangeAlone) {
   EXPECT_EQ(Added({300, 300, 300}, SetA(0, 255, 0, 1)), (Pixel{300, 300, 300}));
   EXPECT_EQ(Added({-40, -40, -40}, SetA(0, 255, 0, 1)), (Pixel{-40, -40, -40}));
+}
+
+// Every weight split the page can set, on every gray and a spread of
+// colours: the mix is (own * wo + colour * wc) div (wo + wc) exactly.
+TEST(AddColourTest, MixMatchesThePlainDivisionForEveryWeightSplit) {
+  std::vector<Pixel> pixels;
+  unsigned seed = 7;
+  for (int i = 0; i < 1024; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    pixels.push_back({static_cast<int>(seed >> 8) & 255, static_cast<int>(seed >> 16) & 255,
+                      static_cast<int>(seed >> 24) & 255});
+  }
+  for (int v = 0; v < 256; ++v) pixels.push_back({v, v, v});
+  std::vector<std::pair<int, int>> weights = {{7, 1}, {3, 1}, {0, 1}};
+  for (int x = 9; x < 92; ++x) weights.push_back({92 - x, x - 8});
+  for (auto [wo, wc] : weights) {
+    const AddColourSettings settings = SetA(20, 230, wo, wc);
+    Picture picture{pixels};
+    AddColour(picture.planes.View(), settings);
+    int wrong = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      const Pixel& p = pixels[i];
+      NodColour c;
+      Pixel expected = p;
+      if (InterpolatedColour(settings, AppointGrayExact(p.red, p.green, p.blue), c)) {
+        expected = {(p.red * wo + c.red * wc) / (wo + wc),
+                    (p.green * wo + c.green * wc) / (wo + wc),
+                    (p.blue * wo + c.blue * wc) / (wo + wc)};
+      }
+      if (picture.At(static_cast<int>(i)) != expected && ++wrong < 3) {
+        ADD_FAILURE() << p << " weights " << wo << ":" << wc;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << wo << ":" << wc;
+  }
 }
 
 // What a paint of the page does with the requests, on a one-row picture whose
