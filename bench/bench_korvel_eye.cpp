@@ -11,7 +11,7 @@
 #include "image/planes.h"
 #include "pages/keye/korvel_eye.h"
 #include "tests/support/korvel_eye_reference.h"
-#include "tests/support/photo_like.h"
+#include "tools/photo_like.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int kWindow = 16;
 
 std::unique_ptr<ImagePlanes> PhotoPlanes() {
   auto planes = std::make_unique<ImagePlanes>();
-  korvel::testing::FillPhotoLike(planes->work, kCanvasWidth, kCanvasHeight);
+  korvel::sample::FillPhotoLike(planes->work, kCanvasWidth, kCanvasHeight);
   korvel::SaveWorkPlanes(*planes, kCanvasWidth, kCanvasHeight);
   return planes;
 }

@@ -10,8 +10,8 @@
 #include "app/korvel_application.h"
 #include "platform/bmp_decoder.h"
 #include "platform/headless/headless_host.h"
-#include "tests/support/photo_like.h"
 #include "tests/support/test_pictures.h"
+#include "tools/photo_like.h"
 
 namespace korvel {
 namespace {
@@ -22,7 +22,7 @@ const std::string& PicturePath() {
     const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-paint";
     std::filesystem::create_directories(folder);
     auto planes = std::make_unique<PlaneSet>();
-    testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
+    sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
     const std::string file = (folder / "photo.bmp").string();
     testing::WritePlanesAsBmp(file, *planes);
     std::filesystem::current_path(folder);  // keep files land here

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "tests/support/photo_like.h"
-#include "tests/support/test_pictures.h"
+#include "image/bmp_files.h"
+#include "tools/photo_like.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -11,8 +11,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   using namespace korvel;
-  auto planes = std::make_unique<PlaneSet>();
-  testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
-  testing::WritePlanesAsBmp(argv[1], *planes);
+  auto planes = std::make_unique<ImagePlanes>();
+  sample::FillPhotoLike(planes->work, kCanvasWidth, kCanvasHeight);
+  const SaveRegion whole{0, kCanvasWidth, 0, kCanvasHeight};
+  const Result<Done> written = WriteFileReplacing(argv[1], EncodeSaveAs(*planes, whole));
+  if (!written) {
+    std::fprintf(stderr, "korvel-sample-picture: %s\n", written.error().c_str());
+    return 1;
+  }
   return 0;
 }

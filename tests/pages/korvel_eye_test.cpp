@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/support/korvel_eye_reference.h"
-#include "tests/support/photo_like.h"
+#include "tools/photo_like.h"
 
 namespace korvel {
 namespace {
@@ -118,7 +118,7 @@ bool FrameIsWhite(const ImagePlanes& planes) {
 }
 
 TEST_F(KorvelEyeTest, FrameIsWhiteAfterAnyPassOrLine) {
-  testing::FillPhotoLike(planes->work, kW, kH);
+  sample::FillPhotoLike(planes->work, kW, kH);
   Pass(Variant(kKorvelEyeDark));
   EXPECT_TRUE(FrameIsWhite(*planes));
   // A single line, even one outside the computed rows, whitens the whole frame.
@@ -130,7 +130,7 @@ TEST_F(KorvelEyeTest, FrameIsWhiteAfterAnyPassOrLine) {
 }
 
 TEST_F(KorvelEyeTest, LineWritesOnlyItsRowAndTheFrame) {
-  testing::FillPhotoLike(planes->saved, kW, kH);
+  sample::FillPhotoLike(planes->saved, kW, kH);
   FillWork(77);
   KorvelEyeLine(*planes, kW, kH, kPageWindow, 300, Variant(kKorvelEyeLight));
   auto expected = std::make_unique<ImagePlanes>(*planes);
@@ -213,7 +213,7 @@ class KorvelEyeEqualityTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     photo = std::make_unique<PlaneSet>();
-    testing::FillPhotoLike(*photo, kW, kH);
+    sample::FillPhotoLike(*photo, kW, kH);
   }
   static void TearDownTestSuite() { photo.reset(); }
   static std::unique_ptr<PlaneSet> photo;

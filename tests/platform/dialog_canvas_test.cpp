@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/fake_font_store.h"
+#include "tests/support/fake_fonts.h"
 
 namespace korvel {
 namespace {
@@ -16,7 +16,7 @@ struct FitCase {
 };
 
 TEST(DialogText, FitCutsWholeCharactersAtEitherEnd) {
-  testing::FakeFontStore fonts;
+  testing::FakeFonts fonts{testing::FakeFonts::Glyphs::Blocks};
   const FitCase cases[] = {
       {"abcdefgh", 64, "abcdefgh", "abcdefgh"},  // fits exactly: unchanged
       {"abcdefgh", 40, "abcd…", "…efgh"},

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/dialogs/dialog_canvas.h"
-#include "tests/platform/fake_font_store.h"
+#include "tests/support/fake_fonts.h"
 
 namespace korvel {
 namespace {
@@ -81,7 +81,7 @@ class FileDialogTest : public ::testing::Test {
     return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
   }
 
-  testing::FakeFontStore fonts_;
+  testing::FakeFonts fonts_{testing::FakeFonts::Glyphs::Blocks};
   fs::path root_;
 };
 

@@ -8,7 +8,7 @@
 
 #include "platform/painter.h"
 #include "platform/utf8.h"
-#include "tests/platform/installed_fonts.h"
+#include "tests/support/shared_fonts.h"
 
 namespace korvel {
 namespace {

@@ -2,7 +2,7 @@
 // current directory as they do; message boxes only take answers they offer.
 #include "platform/headless/headless_dialogs.h"
 
-#include "tests/platform/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvel {
 namespace {

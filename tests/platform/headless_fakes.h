@@ -1,24 +1,14 @@
-// Stand-ins for the headless tests: a font store with no glyphs, a window
-// procedure that records what it receives and reacts as each test scripts.
+// A stand-in for the headless tests: a window procedure that records what it
+// receives and reacts as each test scripts.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <vector>
 
-#include "platform/font_store.h"
 #include "platform/window_host.h"
 
 namespace korvel::testing {
-
-class BlankFontStore : public FontStore {
- public:
-  const GlyphBitmap& RenderGlyph(const FontSpec&, char32_t) override { return blank_; }
-  int CellHeight(const FontSpec& font) override { return font.height; }
-
- private:
-  GlyphBitmap blank_;
-};
 
 using Reaction = std::function<void(WindowHost&, const WindowMessage&)>;
 

@@ -9,7 +9,7 @@
 
 #include "platform/dialogs/dialog_canvas.h"
 #include "platform/surface.h"
-#include "tests/platform/fake_font_store.h"
+#include "tests/support/fake_fonts.h"
 
 namespace korvel {
 namespace {
@@ -31,7 +31,7 @@ void PrintTo(const KeyCase& c, std::ostream* out) {
 class MessageBoxKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(MessageBoxKeys, LastKeyEndsWithExpectedAnswer) {
-  testing::FakeFontStore fonts;
+  testing::FakeFonts fonts{testing::FakeFonts::Glyphs::Blocks};
   const KeyCase& c = GetParam();
   MessageBoxModel box(fonts, "確認", "終了してもよろしいですか", c.style, kAreaWidth, kAreaHeight);
   for (std::size_t i = 0; i < c.keys.size(); ++i) {
@@ -80,7 +80,7 @@ int CentreY(const Rect& r) {
 }
 
 TEST(MessageBoxInput, YAndNAnswerAYesNoBoxButNotAnOkBox) {
-  testing::FakeFontStore fonts;
+  testing::FakeFonts fonts{testing::FakeFonts::Glyphs::Blocks};
   MessageBoxModel yes(fonts, "Plese make sure", "Close?", MessageBoxStyle::YesNoQuestion,
                       kAreaWidth, kAreaHeight);
   yes.OnText("y");
@@ -95,7 +95,7 @@ TEST(MessageBoxInput, YAndNAnswerAYesNoBoxButNotAnOkBox) {
 }
 
 TEST(MessageBoxInput, ClickCountsOnlyWhenPressedAndReleasedOnTheSameButton) {
-  testing::FakeFontStore fonts;
+  testing::FakeFonts fonts{testing::FakeFonts::Glyphs::Blocks};
   MessageBoxModel box(fonts, "確認", "終了してもよろしいですか", MessageBoxStyle::YesNoQuestion,
                       kAreaWidth, kAreaHeight);
   const Rect yes = box.ButtonRect(0);
@@ -116,7 +116,7 @@ TEST(MessageBoxInput, ClickCountsOnlyWhenPressedAndReleasedOnTheSameButton) {
 }
 
 TEST(MessageBoxInput, CloseRequestCancels) {
-  testing::FakeFontStore fonts;
+  testing::FakeFonts fonts{testing::FakeFonts::Glyphs::Blocks};
   MessageBoxModel question(fonts, "確認", "?", MessageBoxStyle::YesNoQuestion, kAreaWidth,
                            kAreaHeight);
   question.OnKey(DialogKey::Left);  // focus on No must not matter
@@ -129,7 +129,7 @@ TEST(MessageBoxInput, CloseRequestCancels) {
 }
 
 TEST(MessageBoxLayout, CentredWithButtonsInsideInTheTextsLanguage) {
-  testing::FakeFontStore fonts;
+  testing::FakeFonts fonts{testing::FakeFonts::Glyphs::Blocks};
   MessageBoxModel japanese(fonts, "確認", "一行目\n二行目\n三行目", MessageBoxStyle::YesNoQuestion,
                            kAreaWidth, kAreaHeight);
   MessageBoxModel english(fonts, "Plese make sure", "Close?", MessageBoxStyle::YesNoQuestion,
@@ -153,7 +153,7 @@ TEST(MessageBoxLayout, CentredWithButtonsInsideInTheTextsLanguage) {
 }
 
 TEST(MessageBoxLayout, VeryLongLineStaysWithinTheArea) {
-  testing::FakeFontStore fonts;
+  testing::FakeFonts fonts{testing::FakeFonts::Glyphs::Blocks};
   const std::string longLine(400, 'x');  // 3200 pixels with the fake font
   MessageBoxModel box(fonts, "PutBmp", longLine, MessageBoxStyle::Ok, kAreaWidth, kAreaHeight);
   EXPECT_GE(box.Frame().left, 0);
@@ -166,7 +166,7 @@ TEST(MessageBoxLayout, VeryLongLineStaysWithinTheArea) {
 }
 
 TEST(MessageBoxDrawing, QuestionBoxShowsIconTitleStripAndLeavesTheRestAlone) {
-  testing::FakeFontStore fonts;
+  testing::FakeFonts fonts{testing::FakeFonts::Glyphs::Blocks};
   Surface surface(kAreaWidth, kAreaHeight);
   MessageBoxModel question(fonts, "確認", "終了してもよろしいですか",
                            MessageBoxStyle::YesNoQuestion, kAreaWidth, kAreaHeight);

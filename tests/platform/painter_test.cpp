@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/platform/fake_fonts.h"
+#include "tests/support/fake_fonts.h"
 
 namespace korvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/painter.h"
-#include "tests/platform/fake_fonts.h"
+#include "tests/support/fake_fonts.h"
 
 namespace korvel {
 namespace {

@@ -6,7 +6,8 @@
 
 #include "platform/headless/replay_runner.h"
 #include "tests/platform/headless_fakes.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/support/fake_fonts.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvel {
 namespace {
@@ -35,7 +36,7 @@ class ReplayShot : public testing::TempFolderTest {
   }
 
   testing::RecordingProcedure procedure;
-  testing::BlankFontStore fonts;
+  testing::FakeFonts fonts{testing::FakeFonts::Glyphs::Blank};
   std::ostringstream log;
   std::ostringstream errors;
   HeadlessHost host{procedure, fonts, log};

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "app/application.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvel {
 namespace {

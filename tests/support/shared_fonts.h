@@ -23,4 +23,10 @@ inline FontStore& SharedFonts() {
   return *fonts;
 }
 
+// A fixture for tests of the installed faces themselves.
+class InstalledFontsTest : public ::testing::Test {
+ protected:
+  FontStore& Fonts() { return SharedFonts(); }
+};
+
 }  // namespace korvel::testing

@@ -1,4 +1,6 @@
-// A font store with hand-made glyphs, for pixel-exact checks of text drawing.
+// Font stores that need no font files, so drawings can be checked pixel by
+// pixel: solid blocks for layouts, or a few hand-made glyphs for the text
+// drawer's edge cases.
 #pragma once
 
 #include <map>
@@ -10,9 +12,25 @@ namespace korvel::testing {
 
 class FakeFonts : public FontStore {
  public:
+  enum class Glyphs {
+    // 'a', 'b', 'c' and 'e' drawn by hand on a 6-row cell; other characters
+    // advance 5 pixels and draw nothing.
+    HandMade,
+    // Every character a solid 6 x 10 block on an 8-pixel advance, in a
+    // cell as high as the font asks.
+    Blocks,
+    // No ink and no advance, in a cell as high as the font asks.
+    Blank,
+  };
   static constexpr int kCellHeight = 6;
+  static constexpr int kBlockAdvance = 8;
 
-  FakeFonts() {
+  explicit FakeFonts(Glyphs glyphs = Glyphs::HandMade) : kind_(glyphs) {
+    if (kind_ == Glyphs::Blocks) {
+      replacement_ = {kBlockAdvance, 1, 3, 6, 10, std::vector<std::uint8_t>(60, 255)};
+      return;
+    }
+    if (kind_ == Glyphs::Blank) return;
     // 'a': full coverage 2 x 2 at (1, 1) of a 4-wide cell.
     glyphs_[U'a'] = {4, 1, 1, 2, 2, {255, 255, 255, 255}};
     // 'b': half coverage, one row.
@@ -30,12 +48,15 @@ class FakeFonts : public FontStore {
     const auto found = glyphs_.find(codepoint);
     return found == glyphs_.end() ? replacement_ : found->second;
   }
-  int CellHeight(const FontSpec&) override { return kCellHeight; }
+  int CellHeight(const FontSpec& font) override {
+    return kind_ == Glyphs::HandMade ? kCellHeight : font.height;
+  }
 
   std::vector<char32_t> requested;
   FontSpec lastFont{};
 
  private:
+  Glyphs kind_;
   std::map<char32_t, GlyphBitmap> glyphs_;
   GlyphBitmap replacement_;
 };

@@ -1,4 +1,4 @@
-// A deterministic photo-like picture for tests and benchmarks: smooth gradients,
+// A deterministic photo-like picture for the sample tool, tests and benchmarks: smooth gradients,
 // noise, hard-edged shapes and clipped black and white patches.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 #include "image/planes.h"
 
-namespace korvel::testing {
+namespace korvel::sample {
 
 inline void FillPhotoLike(PlaneSet& planes, int width, int height, std::uint32_t seed = 12345) {
   std::uint32_t state = seed;
@@ -41,4 +41,4 @@ inline void FillPhotoLike(PlaneSet& planes, int width, int height, std::uint32_t
   }
 }
 
-}  // namespace korvel::testing
+}  // namespace korvel::sample
