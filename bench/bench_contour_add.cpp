@@ -10,7 +10,7 @@
 #include "image/planes.h"
 #include "pages/add/add_colour.h"
 #include "pages/contour/contour.h"
-#include "tests/support/photo_like.h"
+#include "tools/photo_like.h"
 
 namespace {
 
