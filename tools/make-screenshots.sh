@@ -19,8 +19,24 @@ click 50 550
 click 430 16
 click 50 170
 shot $work/keye-ja.png
+click 490 16
+click 30 92
+click 400 300
+click 600 200
+click 88 324
+click 88 324
+click 88 324
+click 50 383
+shot $work/contour-ja.png
+click 550 16
+click 30 236
+click 400 300
+click 600 200
+click 700 500
+click 20 418
+shot $work/add-ja.png
 SCRIPT
-for name in top-ja top-en keye-ja; do
+for name in top-ja top-en keye-ja contour-ja add-ja; do
   if command -v convert >/dev/null 2>&1; then
     convert "$work/$name.png" -define png:compression-level=9 "$shots/$name.png"
   else
