@@ -42,6 +42,15 @@ struct AddColourPageFixture : ::testing::Test {
   const PlaneSet& Work() { return session.app.Planes().work; }
   AddColourState& Add() { return session.State().add.add; }
   AppointReadout& Appointment() { return session.Shared().Appointment; }
+  // Whether anything but white lies in the open rectangle.
+  bool Inked(int left, int top, int right, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        if (session.Pixel(x, y) != kWhite) return true;
+      }
+    }
+    return false;
+  }
   // The entry image with the mix applied `times` times.
   std::unique_ptr<PlaneSet> Expected(int f, int t, int wo, int wc, int times) {
     auto expected = std::make_unique<PlaneSet>(*entry);
@@ -110,6 +119,22 @@ TEST_F(AddColourPageFixture, AppointSwitchTurnsOffOnlyRightOfItsEdge) {
   EXPECT_EQ(Appointment().appointing, 1);
   session.Click(20, 236);
   EXPECT_EQ(Appointment().appointing, 0);
+}
+
+// The read-out shows only while appointing; the range line only once a
+// non-black gray has been appointed before this paint's read.
+TEST_F(AddColourPageFixture, ReadOutAndRangeLine) {
+  EXPECT_FALSE(Inked(4, 250, 98, 312));
+  session.Click(30, 236);
+  EXPECT_TRUE(Inked(4, 250, 98, 290));
+  EXPECT_FALSE(Inked(8, 292, 98, 312));   // nothing appointed: no range line
+  EXPECT_FALSE(Inked(25, 317, 75, 335));  // and the belt shows only its outline
+  session.Click(100 + 60, 40);
+  session.Click(100 + 90, 40);
+  EXPECT_TRUE(Inked(8, 292, 98, 312));
+  EXPECT_TRUE(Inked(25, 317, 75, 335));
+  session.Click(20, 236);
+  EXPECT_FALSE(Inked(4, 250, 98, 312));
 }
 
 TEST_F(AddColourPageFixture, BeltClicksKeepTheirGapAndDeselect) {
