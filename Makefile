@@ -14,7 +14,11 @@ build: deps
 	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DKORVEL_TESTS=OFF >/dev/null
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
 
-run: build
+# The display is checked before anything is built: without one there is
+# nothing to run the window on.
+run:
+	@bash tools/run-window.sh --check
+	@$(MAKE) --no-print-directory build
 	@bash tools/run-window.sh $(RELEASE_DIR)/korvel-tessa
 
 test: deps

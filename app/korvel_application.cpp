@@ -79,8 +79,8 @@ void KorvelApplication::OnLeftButtonDown(WindowHost& host, int x, int y) {
 
 void KorvelApplication::CloseSequence(WindowHost& host) {
   SharedState& s = state_.shared;
-  s.KeepDeleteAnswer = AskKeepDeletion(host, s.UiLanguage);
-  if (s.KeepDeleteAnswer == 1) DeleteKeepFiles();
+  s.KeepDeleteAnswer = AskKeepDeletion(host, s.UiLanguage, s.keepLedger);
+  if (s.KeepDeleteAnswer == 1) DeleteKeepFiles(s.keepLedger);
   const MessageBoxAnswer answer = host.ShowMessageBox(
       ConfirmationCaption(s.UiLanguage), Pick(s.UiLanguage, "終了してもよろしいですか", "Close?"),
       MessageBoxStyle::YesNoQuestion, true);

@@ -40,16 +40,20 @@ class KorvelApplication : public WindowProcedure {
   void StorePointerHeld(int x, int y);
   void CloseSequence(WindowHost& host);
   void PaintCycle(WindowHost& host);
-  bool LoadPictureAndCanvas(Dib& picture);
+  bool LoadPictureAndCanvas(WindowHost& host, Dib& picture);
   void OpenDialog(WindowHost& host, Painter& painter);
   void SetWindowTitle(WindowHost& host);
   void WriteRequestedKeeps(WindowHost& host);
+  void SayPictureRefused(WindowHost& host, const std::string& reason);
 
   AppState state_;
   AppPageLinks links_{state_};
   std::unique_ptr<ImagePlanes> planes_;
   Dib canvas_;  // CanvasBitmap: refilled from the picture at every paint
   LabelTextBuffer labels_;
+  // The picture whose refusal the user has been told of; reloading it at
+  // every paint must not say so again.
+  std::string refusalShownFor_;
 };
 
 }  // namespace korvel

@@ -12,9 +12,22 @@ namespace korvel {
 namespace {
 
 constexpr std::string_view kOpenPrompt = "[Enter] ⇒ ファイルを開く";
+constexpr std::string_view kOpenPromptEnglish = "[Enter] ⇒ open a picture file";
+constexpr int kOpenPromptY = 470;
+constexpr int kOpenPromptGap = 24;
 
-FileDialogRequest OpenDialogRequest() {
+// Says how to go on whenever there is no picture to show; in English mode
+// an English line of the same meaning follows the Japanese one.
+void DrawOpenPrompt(Painter& painter, Language language) {
+  painter.TextOut(kCanvasLeft, kOpenPromptY, kOpenPrompt);
+  if (language != Language::English) return;
+  const int x = kCanvasLeft + painter.TextWidth(kOpenPrompt) + kOpenPromptGap;
+  painter.TextOut(x, kOpenPromptY, kOpenPromptEnglish);
+}
+
+FileDialogRequest OpenDialogRequest(Language language) {
   FileDialogRequest request;
+  request.language = language;
   request.title = "BMP File Open";
   request.filters = {{"ビットマップファイル(*.bmp)", "*.bmp"}, {"すべてのファイル(*.*)", "*.*"}};
   request.defaultExtension = "bmp";
@@ -37,13 +50,34 @@ void CopyPictureToCanvas(const Dib& picture, Dib& canvas) {
 
 void KorvelApplication::OpenDialog(WindowHost& host, Painter& painter) {
   SharedState& s = state_.shared;
-  painter.TextOut(kCanvasLeft, 470, kOpenPrompt);
-  const std::optional<ChosenFile> chosen = host.ShowOpenDialog(OpenDialogRequest());
+  DrawOpenPrompt(painter, s.UiLanguage);
+  const std::optional<ChosenFile> chosen = host.ShowOpenDialog(OpenDialogRequest(s.UiLanguage));
   if (chosen) {
     s.CurrentImageFile = chosen->path;
     s.CurrentImageFileTitle = chosen->fileTitle;
+    refusalShownFor_.clear();  // a file chosen again is a new try
   }
   s.OpenRequest = 0;
+}
+
+// Once per refused file: the picture is reloaded at every paint, and a file
+// that was shown and then became unreadable is said once too.
+void KorvelApplication::SayPictureRefused(WindowHost& host, const std::string& error) {
+  const SharedState& s = state_.shared;
+  if (refusalShownFor_ == s.CurrentImageFile) return;
+  refusalShownFor_ = s.CurrentImageFile;
+  std::string reason = error;
+  const std::string pathPrefix = s.CurrentImageFile + ": ";
+  if (reason.rfind(pathPrefix, 0) == 0) reason.erase(0, pathPrefix.size());
+  const Language language = s.UiLanguage;
+  std::string text(
+      Pick(language, "画像ファイルを開けませんでした。", "The picture file could not be opened."));
+  text += Pick(language, "\nファイル: ", "\nFile: ");
+  text += s.CurrentImageFile;
+  text += Pick(language, "\n理由: ", "\nReason: ");
+  text += reason;
+  host.ShowMessageBox(Pick(language, "画像を開けません", "Cannot open the picture"), text,
+                      MessageBoxStyle::Ok, false);
 }
 
 void KorvelApplication::SetWindowTitle(WindowHost& host) {
@@ -53,11 +87,15 @@ void KorvelApplication::SetWindowTitle(WindowHost& host) {
 }
 
 // Steps 4 to 9 of a paint: false when no picture can be loaded.
-bool KorvelApplication::LoadPictureAndCanvas(Dib& picture) {
+bool KorvelApplication::LoadPictureAndCanvas(WindowHost& host, Dib& picture) {
   SharedState& s = state_.shared;
   if (s.CurrentImageFile.empty()) return false;
   Result<DecodedPicture> loaded = LoadBmpFile(s.CurrentImageFile, kCanvasWidth, kCanvasHeight);
-  if (!loaded) return false;
+  if (!loaded) {
+    SayPictureRefused(host, loaded.error());
+    return false;
+  }
+  refusalShownFor_.clear();
   s.SourceWidth = loaded->storedWidth;
   s.SourceHeight = loaded->storedHeight;
   s.CanvasWidth = kCanvasWidth;
@@ -80,11 +118,12 @@ bool KorvelApplication::LoadPictureAndCanvas(Dib& picture) {
 }
 
 void KorvelApplication::WriteRequestedKeeps(WindowHost& host) {
-  const SharedState& s = state_.shared;
+  SharedState& s = state_.shared;
   const ConstCanvasBytes fresh(canvas_.bytes.data(), kCanvasBytes);
   for (int slot = 1; slot <= 13; ++slot) {
     if (s.KeepSelector == slot) {
-      WriteKeepSlot(host, slot, KeepSource::CanvasBytes, fresh, *planes_, s.ViewScale);
+      WriteKeepSlot(ContextFor(host).Keeps(), slot, KeepSource::CanvasBytes, fresh, *planes_,
+                    s.ViewScale);
     }
   }
   if (const PageEntry* page = FindPage(s.PageId)) {
@@ -99,7 +138,8 @@ void KorvelApplication::PaintCycle(WindowHost& host) {
   if (s.OpenRequest == 1) OpenDialog(host, painter);
   SetWindowTitle(host);
   Dib picture;
-  if (!LoadPictureAndCanvas(picture)) {
+  if (!LoadPictureAndCanvas(host, picture)) {
+    DrawOpenPrompt(painter, s.UiLanguage);
     host.EndPaint();
     return;
   }

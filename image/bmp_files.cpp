@@ -1,10 +1,18 @@
 // Keep files and save-as files: 54 bytes of headers, then the pixels.
 #include "image/bmp_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
+
+#include "image/file_errors.h"
 
 namespace korvel {
 namespace {
@@ -26,10 +34,6 @@ std::string TemporaryNameBeside(const std::filesystem::path& target) {
   char suffix[32];
   std::snprintf(suffix, sizeof suffix, ".%08x.part", tag);
   return target.string() + suffix;
-}
-
-void ShowWriteFailure(WindowHost& host) {
-  host.ShowMessageBox(kWriteFailedCaption, kWriteFailedText, MessageBoxStyle::Ok, false);
 }
 
 }  // namespace
@@ -55,34 +59,85 @@ std::vector<std::uint8_t> BmpHeaders(int width, int height, int reserved1) {
   return out;
 }
 
-Result<Done> WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const std::filesystem::path target(path);
-  const std::string temporary = TemporaryNameBeside(target);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return Result<Done>::Fail("cannot create " + temporary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return Result<Done>::Fail("cannot write " + temporary);
+namespace {
+
+namespace fs = std::filesystem;
+
+Result<Done> SystemFailure(int code, Language language) {
+  return Result<Done>::Fail(DescribeSystemError(code, language));
+}
+
+// Writes all bytes to a new file; false with errno set on any failure.
+bool WriteNewFile(const std::string& name, std::span<const std::uint8_t> bytes,
+                  std::optional<fs::perms> mode) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int saved = n < 0 ? errno : ENOSPC;
+      ::close(fd);
+      errno = saved;
+      return false;
     }
+    done += static_cast<std::size_t>(n);
   }
+  if (mode && ::fchmod(fd, static_cast<mode_t>(*mode)) != 0) {
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return false;
+  }
+  return ::close(fd) == 0;
+}
+
+}  // namespace
+
+Result<Done> WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes,
+                                Language language) {
   std::error_code error;
-  std::filesystem::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return Result<Done>::Fail("cannot replace " + path + ": " + error.message());
+  fs::path target(path);
+  // Through a link the file it names gets the new bytes; the link stays.
+  if (fs::is_symlink(fs::symlink_status(target, error))) {
+    target = fs::weakly_canonical(target, error);
+    if (error) return SystemFailure(error.value(), language);
+  }
+  std::optional<fs::perms> keptMode;
+  const fs::file_status existing = fs::status(target, error);
+  if (fs::exists(existing)) {
+    const fs::perms mode = existing.permissions();
+    constexpr fs::perms kAnyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((mode & kAnyWrite) == fs::perms::none) {
+      return Result<Done>::Fail(ReadOnlyTargetReason(language));
+    }
+    keptMode = mode & fs::perms::mask;
+  }
+  const std::string temporary = TemporaryNameBeside(target);
+  if (!WriteNewFile(temporary, bytes, keptMode)) {
+    const int code = errno;
+    ::unlink(temporary.c_str());
+    return SystemFailure(code, language);
+  }
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    const int code = errno;
+    ::unlink(temporary.c_str());
+    return SystemFailure(code, language);
   }
   return Result<Done>::Ok({});
 }
 
-void WriteKeepFile(WindowHost& host, const std::string& fileName, KeepSource source,
-                   ConstCanvasBytes canvas, const ImagePlanes& planes, int viewScale) {
+std::string AbsolutePathOf(const std::string& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  return error ? path : absolute.string();
+}
+
+Result<std::string> WriteKeepFile(WindowHost& host, Language language, const std::string& fileName,
+                                  KeepSource source, ConstCanvasBytes canvas,
+                                  const ImagePlanes& planes, int viewScale) {
   std::vector<std::uint8_t> file = BmpHeaders(kCanvasWidth, kCanvasHeight, viewScale);
   file.resize(kBmpHeadersSize + kCanvasBytes);
   std::span<std::uint8_t> pixels(file.data() + kBmpHeadersSize, kCanvasBytes);
@@ -91,15 +146,29 @@ void WriteKeepFile(WindowHost& host, const std::string& fileName, KeepSource sou
   } else {
     StoreWorkToBitmap(planes, pixels, kCanvasWidth, kCanvasHeight);
   }
-  if (!WriteFileReplacing(fileName, file)) ShowWriteFailure(host);
+  const std::string absolute = AbsolutePathOf(fileName);
+  const Result<Done> written = WriteFileReplacing(fileName, file, language);
+  if (!written) {
+    ShowWriteFailure(host, language, absolute, written.error());
+    return Result<std::string>::Fail(written.error());
+  }
+  return Result<std::string>::Ok(absolute);
 }
 
-bool ReadKeepFileIntoWork(WindowHost& host, const std::string& fileName, ImagePlanes& planes) {
+bool ReadKeepFileIntoWork(WindowHost& host, Language language, const std::string& fileName,
+                          ImagePlanes& planes) {
   std::vector<std::uint8_t> file(kBmpHeadersSize + kCanvasBytes);
+  errno = 0;
   std::ifstream in(fileName, std::ios::binary);
-  if (in) in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  if (!in || in.gcount() != static_cast<std::streamsize>(file.size())) {
-    host.ShowMessageBox(kReadFailedCaption, kReadFailedText, MessageBoxStyle::Ok, false);
+  if (!in) {
+    const int code = errno != 0 ? errno : ENOENT;
+    ShowReadFailure(host, language, AbsolutePathOf(fileName), DescribeSystemError(code, language));
+    return false;
+  }
+  in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  if (in.gcount() != static_cast<std::streamsize>(file.size())) {
+    ShowReadFailure(host, language, AbsolutePathOf(fileName),
+                    ShortKeepFileReason(in.gcount(), language));
     return false;
   }
   LoadWorkFromBitmap(planes, ConstCanvasBytes(file.data() + kBmpHeadersSize, kCanvasBytes),
@@ -141,10 +210,13 @@ void SaveAs(WindowHost& host, Language language, int viewScale, int lastPictureW
   request.filters = {{"ビットマップファイル(*.bmp)", "*.bmp"}, {"すべてのファイル(*.*)", "*.*"}};
   request.defaultExtension = "bmp";
   request.confirmOverwrite = true;
+  request.language = language;
   const std::optional<ChosenFile> chosen = host.ShowSaveDialog(request);
   if (!chosen) return;
   const SaveRegion region = SaveAsRegion(viewScale, lastPictureWidth, lastPictureHeight);
-  if (!WriteFileReplacing(chosen->path, EncodeSaveAs(planes, region))) ShowWriteFailure(host);
+  const Result<Done> written =
+      WriteFileReplacing(chosen->path, EncodeSaveAs(planes, region), language);
+  if (!written) ShowWriteFailure(host, language, chosen->path, written.error());
 }
 
 }  // namespace korvel

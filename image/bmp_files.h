@@ -30,20 +30,30 @@ std::vector<std::uint8_t> BmpHeaders(int width, int height, int reserved1);
 
 // Replaces the file at path only once every byte is written: the bytes go
 // to a temporary file in the same folder, which is then renamed over it.
-// A failure leaves the old file (or no file) and no temporary file behind.
-Result<Done> WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
+// A failure leaves the old file (or no file) and no temporary file behind,
+// and its message is the reason in the given language. Through a symbolic
+// link the file it names is replaced; a replaced file keeps its permission
+// bits; a file whose bits allow no writing is refused and left untouched.
+Result<Done> WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes,
+                                Language language = Language::English);
+
+// The path as the user would find it: absolute where it can be made so.
+std::string AbsolutePathOf(const std::string& path);
 
 enum class KeepSource { CanvasBytes = 1, WorkPlanes = 2 };
 
 // Writes the whole canvas as a keep file; ViewScale goes into reserved field 1.
-// A failure shows the write-failure message and the program goes on.
-void WriteKeepFile(WindowHost& host, const std::string& fileName, KeepSource source,
-                   ConstCanvasBytes canvas, const ImagePlanes& planes, int viewScale);
+// A failure shows the write-failure message and the program goes on. Gives
+// the absolute path written.
+Result<std::string> WriteKeepFile(WindowHost& host, Language language, const std::string& fileName,
+                                  KeepSource source, ConstCanvasBytes canvas,
+                                  const ImagePlanes& planes, int viewScale);
 
 // Reads the pixels of a keep file into WorkPlanes. The headers are not
 // checked: any file long enough is read as a canvas image. A missing or
 // short file shows the read-failure message and changes nothing.
-bool ReadKeepFileIntoWork(WindowHost& host, const std::string& fileName, ImagePlanes& planes);
+bool ReadKeepFileIntoWork(WindowHost& host, Language language, const std::string& fileName,
+                          ImagePlanes& planes);
 
 // The region of the canvas that a save-as writes, in columns [x0, x1) and
 // stored rows [y0, y1).

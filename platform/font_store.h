@@ -25,6 +25,11 @@ struct FontSpec {
   bool operator==(const FontSpec&) const = default;
 };
 
+// The font a fresh drawing context starts with. Labels drawn in it must fit
+// the left control column: at 12 px the widest, "[KORVEL EYE]", ends
+// before the image's left edge, and a 14-row cell stays inside a label box.
+constexpr FontSpec kSystemFont{FaceKind::System, 12};
+
 // A rasterised glyph: coverage 0..255, width x rows, placed relative to the
 // text cell's top-left corner of the pen position.
 struct GlyphBitmap {

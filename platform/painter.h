@@ -70,7 +70,7 @@ class Painter {
   ColorRef penColor_ = kBlack;
   int currentX_ = 0;
   int currentY_ = 0;
-  FontSpec font_{};
+  FontSpec font_ = kSystemFont;
   ColorRef textColor_ = kBlack;
   std::function<void()> flush_;
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/language.h"
 #include "platform/painter.h"
 
 namespace korvel {
@@ -47,6 +48,9 @@ struct FileDialogRequest {
   std::string defaultExtension;     // appended when the typed name has none
   bool fileMustExist = false;       // open dialog
   bool confirmOverwrite = false;    // save dialog
+  // The language of the dialog's own labels and buttons; without one they
+  // follow the language of the title.
+  std::optional<Language> language;
 };
 
 struct ChosenFile {

@@ -38,6 +38,10 @@ struct PageContext {
   ChannelStats& stats;
   WindowHost& host;
   PageLinks& links;
+
+  // Keep writes and reads report here, in the interface language, and
+  // are recorded for the exit question.
+  KeepFileAccess Keeps() { return {host, shared.UiLanguage, shared.keepLedger}; }
 };
 
 // One paint: the drawing context, the canvas bitmap it fills and the picture

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "image/keep_slots.h"
 #include "platform/language.h"
 #include "ui/appoint_readout.h"
 #include "ui/view_area.h"
@@ -66,6 +67,7 @@ struct SharedState {
   int KeepDeleteAnswer = 0;
   int KeSizeSelector = 0;
   int KeVariant = 1;
+  KeepLedger keepLedger;  // where this session wrote keep files
   // Read and appointed on the Contour and Add pages; the K.eye reset turns
   // appointing off too.
   AppointReadout Appointment;

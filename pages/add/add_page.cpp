@@ -358,12 +358,12 @@ void DrawLevelBelt(Painter& painter, const AddColourState& add) {
 // planes as they are; the keep slot has said why.
 void ServeBaseImage(PagePaint& paint, AddColourState& add) {
   if (add.baseSaveRequest == 1) {
-    WriteKeepSlot(paint.host, kBaseSlot, KeepSource::WorkPlanes, {}, paint.planes,
+    WriteKeepSlot(paint.Keeps(), kBaseSlot, KeepSource::WorkPlanes, {}, paint.planes,
                   paint.shared.ViewScale);
     add.baseSaveRequest = 0;
   }
   if (add.baseReloadRequest == 1) {
-    ReadKeepSlot(paint.host, kBaseSlot, paint.planes);
+    ReadKeepSlot(paint.Keeps(), kBaseSlot, paint.planes);
     add.baseReloadRequest = 0;
   }
 }
@@ -372,7 +372,7 @@ void ServeKeep(PagePaint& paint) {
   SharedState& s = paint.shared;
   if (s.KeepRequest != 1) return;
   LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  WriteKeepSlot(paint.host, kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
+  WriteKeepSlot(paint.Keeps(), kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
   s.KeepRequest = 0;
 }
 

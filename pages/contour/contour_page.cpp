@@ -392,7 +392,7 @@ void ServeKeep(PagePaint& paint) {
   SharedState& s = paint.shared;
   if (s.KeepRequest != 1) return;
   LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  WriteKeepSlot(paint.host, kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
+  WriteKeepSlot(paint.Keeps(), kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
   s.KeepRequest = 0;
 }
 

@@ -14,7 +14,7 @@ void DevelopReset(PageContext& context, DevelopPageState&) {
 
 void EnterDevelopPage(PageContext& context, DevelopPageState& develop, int /*from*/) {
   // The image before the development is kept for the way back to the Map page.
-  WriteKeepSlot(context.host, 2, KeepSource::WorkPlanes, {}, context.planes,
+  WriteKeepSlot(context.Keeps(), 2, KeepSource::WorkPlanes, {}, context.planes,
                 context.shared.ViewScale);
   DevelopReset(context, develop);
   context.shared.DevelopRequest = 1;

@@ -24,7 +24,7 @@ void FilterReset(PageContext& context, FilterPageState& filter) {
 
 void FilterKeepStep(PageContext& context, FilterPageState&, ConstCanvasBytes fresh) {
   if (context.shared.OpenKeepMarker != kOpenKeepMarkerSet) return;
-  WriteKeepSlot(context.host, 1, KeepSource::CanvasBytes, fresh, context.planes,
+  WriteKeepSlot(context.Keeps(), 1, KeepSource::CanvasBytes, fresh, context.planes,
                 context.shared.ViewScale);
 }
 

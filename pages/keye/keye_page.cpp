@@ -61,7 +61,8 @@ void ResetPage(PageContext& c, KeyePageState& keye) {
   keye.BlindMode = 0;
   keye.KeCommentSelector = 1;
   c.shared.RecallRequest = kEntrySlot;
-  ReadKeepSlot(c.host, kEntrySlot, c.planes);
+  // A failed read is reported once: the paint does not try again.
+  if (!ReadKeepSlot(c.Keeps(), kEntrySlot, c.planes)) c.shared.RecallRequest = 0;
 }
 
 void RequestPass(PageContext& c, KeyePageState& keye, int variant) {
@@ -254,7 +255,8 @@ void ServeKeepAndSave(PagePaint& paint) {
   SharedState& s = paint.shared;
   if (s.KeepRequest == 1) {
     LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    WriteKeepSlot(paint.host, kResultSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
+    WriteKeepSlot(paint.Keeps(), kResultSlot, KeepSource::WorkPlanes, {}, paint.planes,
+                  s.ViewScale);
     s.KeepRequest = 0;
   }
   if (s.SaveAsRequest == 1) {
@@ -296,7 +298,7 @@ void CancelPass(KeyePageState& keye) {
 
 // The image the page is entered with is kept, so Reset can bring it back.
 void EnterKeyePage(PageContext& context, KeyePageState& keye, int /*from*/) {
-  WriteKeepSlot(context.host, kEntrySlot, KeepSource::WorkPlanes, {}, context.planes,
+  WriteKeepSlot(context.Keeps(), kEntrySlot, KeepSource::WorkPlanes, {}, context.planes,
                 context.shared.ViewScale);
   KeyeReset(context, keye);
   context.shared.RecallRequest = 0;
@@ -316,7 +318,7 @@ void PaintKeyePage(PagePaint& paint, KeyePageState& keye) {
        kBothN,      kBothStrong,     kDarkHeading, kDarkWeak,    kDarkPass,     kDarkY,
        kDarkStrong, kDisplayHeading, kBlindSwitch});
   if (s.RecallRequest == kEntrySlot) {
-    ReadKeepSlot(paint.host, kEntrySlot, paint.planes);
+    ReadKeepSlot(paint.Keeps(), kEntrySlot, paint.planes);
     s.RecallRequest = 0;
   }
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);

@@ -36,7 +36,9 @@ FileDialogModel::FileDialogModel(FontStore& fonts, FileDialogRequest request, Fi
     : fonts_(fonts),
       request_(std::move(request)),
       mode_(mode),
-      language_(LanguageOf(request_.title)),
+      language_(!request_.language                        ? LanguageOf(request_.title)
+                : *request_.language == Language::English ? DialogLanguage::English
+                                                          : DialogLanguage::Japanese),
       areaWidth_(areaWidth),
       areaHeight_(areaHeight) {
   const bool japanese = language_ == DialogLanguage::Japanese;

@@ -205,5 +205,16 @@ TEST_F(DispatchFixture, KeyeResetLoadsTheEntryImageAtOnce) {
   EXPECT_EQ(shared.KeVariant, 1);  // the variant stays as it was
 }
 
+// A missing entry image is reported once for the click, not again by the
+// paint that follows it.
+TEST_F(DispatchFixture, KeyeResetWithoutTheEntryImageSaysSoOnce) {
+  Press(430, 16);
+  std::filesystem::remove("KEEP4.bmp");
+  Press(50, 70);  // Reset
+  ASSERT_EQ(host.shown.size(), 1u);
+  EXPECT_EQ(host.shown[0].caption, "pool Get Bmp 関数");
+  EXPECT_EQ(shared.RecallRequest, 0);  // so the next paint does not read it again
+}
+
 }  // namespace
 }  // namespace korvel

@@ -36,15 +36,35 @@ struct PaintCycleFixture : ::testing::Test {
   }
 };
 
-TEST_F(PaintCycleFixture, CancelledFirstDialogLeavesThePromptThenAnEmptyWindow) {
+// Without a picture every paint says how to go on, so a click or a key
+// never leaves a blank window.
+TEST_F(PaintCycleFixture, WithoutAPictureEveryPaintShowsTheOpenPrompt) {
   session.Start("");
   EXPECT_EQ(session.Shared().OpenRequest, 0);
   EXPECT_EQ(session.host.Title(), " / コルベルテッサ 4 サンプル veziraraz");
   EXPECT_FALSE(AllWhite(session.host.Client(), 100, 470, 400, 490));  // the prompt
   EXPECT_TRUE(AllWhite(session.host.Client(), 0, 0, kClientWidth, 460));
-  session.Expose();
-  EXPECT_TRUE(AllWhite(session.host.Client(), 0, 0, kClientWidth, kClientHeight));
+  session.Click(500, 300);
+  EXPECT_FALSE(AllWhite(session.host.Client(), 100, 470, 300, 490));
+  EXPECT_TRUE(AllWhite(session.host.Client(), 0, 0, kClientWidth, 460));
+  EXPECT_TRUE(AllWhite(session.host.Client(), 0, 495, kClientWidth, kClientHeight));
   EXPECT_EQ(session.Shared().CanvasWidth, 0);
+}
+
+TEST_F(PaintCycleFixture, EnglishModeAddsAnEnglishPromptBesideTheJapaneseOne) {
+  session.Start("");
+  EXPECT_TRUE(AllWhite(session.host.Client(), 360, 460, kClientWidth, 495));
+  session.Shared().UiLanguage = Language::English;
+  session.Expose();
+  EXPECT_FALSE(AllWhite(session.host.Client(), 360, 460, kClientWidth, 495));
+}
+
+TEST_F(PaintCycleFixture, ARefusedPictureShowsTheOpenPrompt) {
+  const std::string path = (folder / "not a picture.bmp").string();
+  std::ofstream(path) << "plain text";
+  session.Start(path);
+  session.Expose();
+  EXPECT_FALSE(AllWhite(session.host.Client(), 100, 470, 300, 490));
 }
 
 TEST_F(PaintCycleFixture, PictureShowsAtCanvasOriginWithItsFileTitle) {
@@ -91,18 +111,48 @@ TEST_F(PaintCycleFixture, OnlyAPictureOfAnotherSizeAsksForANewCapture) {
   EXPECT_EQ(session.Shared().FirstCapture, 1);
 }
 
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// A picture that cannot be shown ends the paint; the user is told once
+// each time it stops being readable, not at every paint that reloads it.
 TEST_F(PaintCycleFixture, PictureThatVanishesOrTurnsIntoTextEndsThePaintEarly) {
   const std::string path = Picture("gone.bmp", 64, 48);
   session.Start(path);
   std::filesystem::remove(path);
   session.Expose();
-  EXPECT_TRUE(AllWhite(session.host.Client(), 0, 0, kClientWidth, kClientHeight));
+  EXPECT_TRUE(AllWhite(session.host.Client(), 0, 0, kClientWidth, 460));
   std::ofstream(path) << "not a picture";
   session.Expose();
-  EXPECT_TRUE(AllWhite(session.host.Client(), 0, 0, kClientWidth, kClientHeight));
+  EXPECT_TRUE(AllWhite(session.host.Client(), 0, 0, kClientWidth, 460));
+  EXPECT_EQ(Count(session.log.str(), "message: 画像を開けません"), 1) << session.log.str();
   WriteBmp(path, 64, 48);
   session.Expose();
   EXPECT_EQ(session.Pixel(100, 32), GradientColor(0, 0));
+  std::ofstream(path) << "broken again";
+  session.Expose();
+  session.Expose();
+  EXPECT_EQ(Count(session.log.str(), "message: 画像を開けません"), 2) << session.log.str();
+}
+
+TEST_F(PaintCycleFixture, ARefusedPictureSaysWhyOnceWithItsName) {
+  const std::string path = (folder / "x.bmp").string();
+  std::ofstream(path) << "plain text, not a picture";
+  session.Shared().UiLanguage = Language::English;
+  session.Start(path);
+  session.Expose();
+  session.Click(500, 300);
+  const std::string log = session.log.str();
+  EXPECT_EQ(Count(log,
+                  "message: Cannot open the picture | The picture file could not be opened."
+                  "\\nFile: " +
+                      path + "\\nReason: "),
+            1)
+      << log;
+  EXPECT_EQ(Count(log, "not a BMP file"), 1) << log;
 }
 
 TEST_F(PaintCycleFixture, PathsWithSpacesNonAsciiAndLongNamesOpen) {

@@ -38,11 +38,17 @@ struct BmpFilesFixture : ::testing::Test {
   MessageRecorder host;
   std::unique_ptr<ImagePlanes> planes = std::make_unique<ImagePlanes>();
   std::vector<std::uint8_t> canvas = std::vector<std::uint8_t>(kCanvasBytes, 7);
+  KeepLedger ledger;
+  KeepFileAccess Keeps(Language language = Language::Japanese) { return {host, language, ledger}; }
 };
+
+bool StartsWith(const std::string& text, std::string_view start) {
+  return text.rfind(start, 0) == 0;
+}
 
 TEST_F(BmpFilesFixture, KeepFileHasCanvasHeadersAndViewScaleInReservedField) {
   planes->work.red[0] = 300;
-  WriteKeepSlot(host, 3, KeepSource::WorkPlanes, {}, *planes, 4);
+  WriteKeepSlot(Keeps(), 3, KeepSource::WorkPlanes, {}, *planes, 4);
   const auto file = ReadAll("KEEP3.bmp");
   ASSERT_EQ(file.size(), 1'935'414u);
   EXPECT_EQ(file[0], 'B');
@@ -61,30 +67,39 @@ TEST_F(BmpFilesFixture, KeepFileHasCanvasHeadersAndViewScaleInReservedField) {
 
 TEST_F(BmpFilesFixture, KeepFromCanvasBytesReadsBackIntoWorkPlanes) {
   canvas[3 * 5 + 1] = 77;
-  WriteKeepSlot(host, 13, KeepSource::CanvasBytes, canvas, *planes, 1);
+  WriteKeepSlot(Keeps(), 13, KeepSource::CanvasBytes, canvas, *planes, 1);
   ASSERT_TRUE(std::filesystem::exists("KEEP10.bmp"));
-  ASSERT_TRUE(ReadKeepSlot(host, 13, *planes));
+  ASSERT_TRUE(ReadKeepSlot(Keeps(), 13, *planes));
   EXPECT_EQ(planes->work.green[5], 77);
   EXPECT_EQ(planes->work.blue[0], 7);
 }
 
 TEST_F(BmpFilesFixture, MissingOrShortKeepFileReportsAndChangesNothing) {
   planes->work.blue[0] = 123;
-  EXPECT_FALSE(ReadKeepSlot(host, 4, *planes));
+  EXPECT_FALSE(ReadKeepSlot(Keeps(), 4, *planes));
   EXPECT_FALSE(std::filesystem::exists("KEEP4.bmp"));
   std::ofstream("KEEP5.bmp", std::ios::binary) << std::string(1000, 'x');
-  EXPECT_FALSE(ReadKeepSlot(host, 5, *planes));
+  EXPECT_FALSE(ReadKeepSlot(Keeps(), 5, *planes));
   EXPECT_EQ(planes->work.blue[0], 123);
   ASSERT_EQ(host.shown.size(), 2u);
-  EXPECT_EQ(host.shown[0].text, "ピクセルデータの読み込みに失敗しました");
+  EXPECT_TRUE(StartsWith(host.shown[0].text, "ピクセルデータの読み込みに失敗しました\nファイル: "));
+  EXPECT_NE(host.shown[0].text.find("KEEP4.bmp\n理由: ファイルまたはフォルダがありません"),
+            std::string::npos)
+      << host.shown[0].text;
+  EXPECT_NE(host.shown[1].text.find("1000 バイト"), std::string::npos) << host.shown[1].text;
   EXPECT_EQ(host.shown[0].caption, "pool Get Bmp 関数");
 }
 
 TEST_F(BmpFilesFixture, KeepIntoAMissingFolderReportsTheWriteFailure) {
-  WriteKeepFile(host, (folder / "no-such-folder" / "KEEP5.bmp").string(), KeepSource::WorkPlanes,
-                {}, *planes, 1);
+  const std::string target = (folder / "no-such-folder" / "KEEP5.bmp").string();
+  EXPECT_FALSE(
+      WriteKeepFile(host, Language::English, target, KeepSource::WorkPlanes, {}, *planes, 1));
   ASSERT_EQ(host.shown.size(), 1u);
-  EXPECT_EQ(host.shown[0].text, "ピクセルデータの書き込みに失敗しました");
+  EXPECT_EQ(host.shown[0].text,
+            "ピクセルデータの書き込みに失敗しました\n"
+            "Writing the picture file failed.\n"
+            "File: " +
+                target + "\nReason: no such file or folder");
   EXPECT_EQ(host.shown[0].caption, "PutBmp");
 }
 
@@ -98,11 +113,13 @@ TEST_F(BmpFilesFixture, WriteThatFailsHalfWayKeepsTheOldFile) {
   rlimit small = saved;
   small.rlim_cur = 100'000;
   setrlimit(RLIMIT_FSIZE, &small);
-  WriteKeepSlot(host, 5, KeepSource::WorkPlanes, {}, *planes, 1);
+  WriteKeepSlot(Keeps(), 5, KeepSource::WorkPlanes, {}, *planes, 1);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
   ASSERT_EQ(host.shown.size(), 1u);
   EXPECT_EQ(host.shown[0].caption, "PutBmp");
+  EXPECT_NE(host.shown[0].text.find("理由: ファイルが大きすぎます"), std::string::npos)
+      << host.shown[0].text;
   const auto kept = ReadAll("KEEP5.bmp");
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "old picture");
   EXPECT_EQ(FilesIn(folder.path()), 1u);
@@ -163,7 +180,7 @@ TEST_F(BmpFilesFixture, ExitDeletionRemovesKeepFilesButNotTheNamedSlots) {
                            "0000tar.bmp", "0000iso.bmp"}) {
     std::ofstream(name) << "x";
   }
-  DeleteKeepFiles();
+  DeleteKeepFiles(ledger);
   EXPECT_FALSE(std::filesystem::exists("KEEP9.bmp"));
   EXPECT_FALSE(std::filesystem::exists("KEEP12.bmp"));
   EXPECT_TRUE(std::filesystem::exists("KEEP100.bmp"));
@@ -171,6 +188,77 @@ TEST_F(BmpFilesFixture, ExitDeletionRemovesKeepFilesButNotTheNamedSlots) {
   DeleteTemporaryFiles();
   EXPECT_FALSE(std::filesystem::exists("0000iso.bmp"));
   EXPECT_EQ(FilesIn(folder.path()), 1u);
+}
+
+// Replacing a file changes only its bytes: a link stays a link, the file
+// keeps its permission bits, and a file that allows no writing is refused.
+TEST_F(BmpFilesFixture, SavingOverALinkWritesTheFileItNames) {
+  std::filesystem::create_directory("real");
+  std::ofstream("real/photo.bmp") << "old";
+  std::filesystem::create_symlink("real/photo.bmp", "link.bmp");
+  ASSERT_TRUE(WriteFileReplacing("link.bmp", std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_TRUE(std::filesystem::is_symlink("link.bmp"));
+  EXPECT_EQ(ReadAll("real/photo.bmp"), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(FilesIn("real"), 1u);
+}
+
+TEST_F(BmpFilesFixture, ReplacedFileKeepsItsPermissionBits) {
+  std::ofstream("private.bmp") << "old";
+  std::filesystem::permissions("private.bmp", std::filesystem::perms(0600));
+  ASSERT_TRUE(WriteFileReplacing("private.bmp", std::vector<std::uint8_t>{9}));
+  EXPECT_EQ(std::filesystem::status("private.bmp").permissions(), std::filesystem::perms(0600));
+  EXPECT_EQ(ReadAll("private.bmp"), std::vector<std::uint8_t>{9});
+}
+
+TEST_F(BmpFilesFixture, ReadOnlyTargetIsRefusedAndLeftUntouched) {
+  std::ofstream("KEEP5.bmp") << "old picture";
+  std::filesystem::permissions("KEEP5.bmp", std::filesystem::perms(0444));
+  WriteKeepSlot(Keeps(Language::English), 5, KeepSource::WorkPlanes, {}, *planes, 1);
+  ASSERT_EQ(host.shown.size(), 1u);
+  EXPECT_NE(host.shown[0].text.find("KEEP5.bmp\nReason: the file is read-only"), std::string::npos)
+      << host.shown[0].text;
+  const auto kept = ReadAll("KEEP5.bmp");
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "old picture");
+  EXPECT_EQ(std::filesystem::status("KEEP5.bmp").permissions(), std::filesystem::perms(0444));
+  EXPECT_EQ(FilesIn(folder.path()), 1u);
+}
+
+// The file dialogs move the current folder; keep files written before a
+// move are named by the exit question and deleted on Yes, while a keep file
+// this session did not write in another folder stays.
+TEST_F(BmpFilesFixture, ExitDeletionCoversKeepFilesWrittenInOtherFolders) {
+  std::filesystem::create_directory("first");
+  std::filesystem::create_directory("second");
+  std::filesystem::current_path("first");
+  WriteKeepSlot(Keeps(), 4, KeepSource::WorkPlanes, {}, *planes, 1);
+  std::ofstream("KEEP7.bmp") << "not ours";
+  std::filesystem::current_path(folder.path() / "second");
+  WriteKeepSlot(Keeps(), 5, KeepSource::WorkPlanes, {}, *planes, 1);
+  const std::string question =
+      KeepDeletionQuestion(Language::English, ledger, std::filesystem::current_path());
+  EXPECT_NE(
+      question.find("other folders:\n  " + (folder.path() / "first").string() + ": KEEP4.bmp"),
+      std::string::npos)
+      << question;
+  EXPECT_EQ(question.find("second"), std::string::npos) << question;
+  DeleteKeepFiles(ledger);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "first" / "KEEP4.bmp"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "first" / "KEEP7.bmp"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "second" / "KEEP5.bmp"));
+}
+
+TEST_F(BmpFilesFixture, ExitQuestionNamesAFewFoldersAndCountsTheRest) {
+  for (int n = 0; n < 6; ++n) {
+    const std::filesystem::path sub = folder.path() / ("folder " + std::to_string(n));
+    std::filesystem::create_directory(sub);
+    std::filesystem::current_path(sub);
+    WriteKeepSlot(Keeps(), 2, KeepSource::WorkPlanes, {}, *planes, 1);
+  }
+  std::filesystem::current_path(folder.path());
+  const std::string japanese = KeepDeletionQuestion(Language::Japanese, ledger, folder.path());
+  EXPECT_NE(japanese.find("ほか 2 フォルダ"), std::string::npos) << japanese;
+  const std::string alone = KeepDeletionQuestion(Language::Japanese, KeepLedger{}, folder.path());
+  EXPECT_EQ(alone.find("他のフォルダ"), std::string::npos);
 }
 
 TEST(KeepSlotNames, FollowTheSlotTable) {

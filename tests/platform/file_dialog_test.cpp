@@ -98,6 +98,20 @@ TEST_F(FileDialogTest, ListsParentThenFoldersThenMatchingFilesAndFilterCycles) {
   EXPECT_EQ(Names(dialog).size(), 4u);
 }
 
+// The dialog's own words follow the interface language it is given, while
+// the title and filters stay as the caller wrote them.
+TEST_F(FileDialogTest, OwnWordsFollowTheInterfaceLanguage) {
+  for (auto [language, expected] : {std::pair{Language::Japanese, "ファイルが見つかりません"},
+                                    std::pair{Language::English, "File not found"}}) {
+    FileDialogRequest request = OpenRequest();
+    request.language = language;
+    FileDialogModel dialog(fonts_, request, FileDialogMode::Open, root_, kClientWidth,
+                           kClientHeight);
+    Type(dialog, "missing.bmp");
+    EXPECT_EQ(dialog.ErrorLine().rfind(expected, 0), 0u) << dialog.ErrorLine();
+  }
+}
+
 TEST_F(FileDialogTest, TypedNameAndEnterChoosesTheFileInTheListedFolder) {
   FileDialogModel dialog = Open(root_);
   Type(dialog, "b.bmp");
