@@ -54,6 +54,7 @@ class KorvelApplication : public WindowProcedure {
   // The picture whose refusal the user has been told of; reloading it at
   // every paint must not say so again.
   std::string refusalShownFor_;
+  WorkerPool workers_;  // started once, one thread per core
 };
 
 }  // namespace korvel

@@ -1,16 +1,25 @@
 // Times the Korvel Eye pass against its direct form on the same photo-like
-// picture, and the channel statistics refresh.
+// picture, on one thread and on all of them, the whole K.eye paint with a pass,
+// and the channel statistics refresh.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <algorithm>
-#include <limits>
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/korvel_application.h"
 #include "image/channel_stats.h"
 #include "image/planes.h"
 #include "pages/keye/korvel_eye.h"
+#include "platform/headless/headless_host.h"
+#include "platform/worker_pool.h"
 #include "tests/support/korvel_eye_reference.h"
+#include "tests/support/test_pictures.h"
 #include "tools/photo_like.h"
 
 namespace {
@@ -33,6 +42,12 @@ korvel::KorvelEyeSettings SettingsFor(int variant) {
       .variant = variant, .limitLevel = 2, .medianBlue = 110, .medianGreen = 128, .medianRed = 100};
 }
 
+// The program's pool: one thread per core, started once for the whole run.
+korvel::WorkerPool& AllCores() {
+  static korvel::WorkerPool pool;
+  return pool;
+}
+
 // Each iteration starts from the picture again, so that every pass sees the same input.
 void BM_KorvelEyeDirect(benchmark::State& state) {
   auto planes = PhotoPlanes();
@@ -46,53 +61,141 @@ void BM_KorvelEyeDirect(benchmark::State& state) {
   }
 }
 
+// range(1) threads; 0 for all the cores.
 void BM_KorvelEyePass(benchmark::State& state) {
   auto planes = PhotoPlanes();
   const auto settings = SettingsFor(static_cast<int>(state.range(0)));
+  korvel::WorkerPool one(1);
+  korvel::WorkerPool& pool = state.range(1) == 1 ? one : AllCores();
   for (auto _ : state) {
     state.PauseTiming();
     korvel::RestoreWorkPlanes(*planes, kCanvasWidth, kCanvasHeight);
     state.ResumeTiming();
-    korvel::KorvelEyePass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings, nullptr);
+    korvel::KorvelEyePass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings, nullptr, pool);
     benchmark::DoNotOptimize(planes->work.blue[5000]);
   }
+  state.counters["threads"] = pool.Threads();
 }
 
-double ThreadSeconds() {
-  timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-template <typename Run>
-double FastestOf(int runs, ImagePlanes& planes, Run run) {
-  double fastest = std::numeric_limits<double>::max();
-  for (int i = 0; i < runs; ++i) {
-    korvel::RestoreWorkPlanes(planes, kCanvasWidth, kCanvasHeight);
-    const double start = ThreadSeconds();
-    run();
-    fastest = std::min(fastest, ThreadSeconds() - start);
+// A headless window on the K.eye page with a 960 x 672 photo-like picture,
+// reloaded from disk at every paint as in the program.
+class KeyeSession {
+ public:
+  KeyeSession() {
+    const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-keye";
+    std::filesystem::create_directories(folder);
+    auto planes = std::make_unique<korvel::PlaneSet>();
+    korvel::sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
+    const auto picture = folder / "photo.bmp";
+    korvel::testing::WritePlanesAsBmp(picture.string(), *planes);
+    std::filesystem::current_path(folder);  // keep files land here
+    fonts_ = std::move(korvel::FontStore::Open().value());
+    host_ = std::make_unique<korvel::HeadlessHost>(app_, *fonts_, log_);
+    host_->QueueOpenAnswer(korvel::DialogAnswer{picture});
+    host_->Start("bench");
+    Click(430, 16);  // the K.eye tab
   }
-  return fastest;
+  void PaintWithLightPass() { Click(50, 170); }  // B: one Light pass in the paint
+  void PaintWithoutPass() { host_->Expose(); }
+
+ private:
+  void Click(int x, int y) {
+    host_->Deliver({korvel::MessageKind::LeftButtonDown, x, y});
+    host_->Deliver({korvel::MessageKind::LeftButtonUp, x, y});
+  }
+
+  std::ostringstream log_;
+  korvel::KorvelApplication app_;
+  std::unique_ptr<korvel::FontStore> fonts_;
+  std::unique_ptr<korvel::HeadlessHost> host_;
+};
+
+double ProcessorMs(clockid_t clock) {
+  timespec t;
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// Both forms side by side on the same picture, in this thread's processor time
-// and the fastest of several runs, which shrugs off other work on the machine.
-void BM_KorvelEyeSpeedup(benchmark::State& state) {
+// Wall time of a number of runs, each after an untimed prepare: the median and
+// the fastest; and the medians of the processor time of the whole process (all
+// threads together) and of the calling thread alone. On a busy machine the wall
+// times grow with the other work; the busier of the two threads of a pass on
+// two cores, caller or worker, is what its wall time would be with both cores
+// to itself.
+struct Timing {
+  double median = 0, fastest = 0, processor = 0, caller = 0;
+  double BusiestOfTwoThreads() const { return std::max(caller, processor - caller); }
+};
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+template <typename Prepare, typename Run>
+Timing TimeRuns(int runs, Prepare prepare, Run run) {
+  std::vector<double> wall, processor, caller;
+  for (int i = 0; i < runs; ++i) {
+    prepare();
+    const double processStart = ProcessorMs(CLOCK_PROCESS_CPUTIME_ID);
+    const double callerStart = ProcessorMs(CLOCK_THREAD_CPUTIME_ID);
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    const auto end = std::chrono::steady_clock::now();
+    caller.push_back(ProcessorMs(CLOCK_THREAD_CPUTIME_ID) - callerStart);
+    processor.push_back(ProcessorMs(CLOCK_PROCESS_CPUTIME_ID) - processStart);
+    wall.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  return {Median(wall), *std::min_element(wall.begin(), wall.end()), Median(processor),
+          Median(caller)};
+}
+
+void Report(benchmark::State& state, const char* name, const Timing& t) {
+  state.counters[std::string(name) + "_ms"] = t.median;
+  state.counters[std::string(name) + "_fastest_ms"] = t.fastest;
+  state.counters[std::string(name) + "_cpu_ms"] = t.processor;
+  state.counters[std::string(name) + "_caller_cpu_ms"] = t.caller;
+}
+
+// The direct form, the pass on one thread and on all of them, and the whole
+// K.eye paint with a pass (and without, for scale), side by side in one run,
+// with the ratios to the direct form. Other work on the machine stretches the
+// wall times, the threaded pass's most; run it on a quiet machine or under
+// nice -n -5, and on a busy one go by the processor times.
+void BM_KorvelEyeSideBySide(benchmark::State& state) {
   auto planes = PhotoPlanes();
   const auto settings = SettingsFor(korvel::kKorvelEyeLight);
-  double direct = 0.0, pass = 0.0;
+  korvel::WorkerPool one(1);
+  KeyeSession session;
+  auto restore = [&] { korvel::RestoreWorkPlanes(*planes, kCanvasWidth, kCanvasHeight); };
+  auto nothing = [] {};
+  Timing direct, single, all, paint, bare;
   for (auto _ : state) {
-    direct = FastestOf(2, *planes, [&] {
+    direct = TimeRuns(3, restore, [&] {
       korvel::reference::DirectPass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings);
     });
-    pass = FastestOf(30, *planes, [&] {
-      korvel::KorvelEyePass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings, nullptr);
+    single = TimeRuns(41, restore, [&] {
+      korvel::KorvelEyePass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings, nullptr, one);
     });
+    all = TimeRuns(41, restore, [&] {
+      korvel::KorvelEyePass(*planes, kCanvasWidth, kCanvasHeight, kWindow, settings, nullptr,
+                            AllCores());
+    });
+    paint = TimeRuns(41, nothing, [&] { session.PaintWithLightPass(); });
+    bare = TimeRuns(41, nothing, [&] { session.PaintWithoutPass(); });
   }
-  state.counters["direct_ms"] = direct * 1e3;
-  state.counters["pass_ms"] = pass * 1e3;
-  state.counters["speedup"] = direct / pass;
+  state.counters["threads"] = AllCores().Threads();
+  Report(state, "direct", direct);
+  Report(state, "pass1", single);
+  Report(state, "passN", all);
+  Report(state, "paint", paint);
+  Report(state, "paint_no_pass", bare);
+  state.counters["x_pass1"] = direct.median / single.median;
+  state.counters["x_passN"] = direct.median / all.median;
+  state.counters["x_pass1_fastest"] = direct.fastest / single.fastest;
+  state.counters["x_passN_fastest"] = direct.fastest / all.fastest;
+  state.counters["x_pass1_cpu"] = direct.processor / single.processor;
+  state.counters["x_passN_cpu"] = direct.processor / all.BusiestOfTwoThreads();
 }
 
 void BM_RefreshChannelStats(benchmark::State& state) {
@@ -108,9 +211,10 @@ void BM_RefreshChannelStats(benchmark::State& state) {
 
 BENCHMARK(BM_KorvelEyeDirect)->Arg(korvel::kKorvelEyeLight)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KorvelEyePass)
-    ->Arg(korvel::kKorvelEyeLight)
-    ->Arg(korvel::kKorvelEyeBoth)
-    ->Arg(korvel::kKorvelEyeDark)
+    ->ArgNames({"variant", "threads"})
+    ->ArgsProduct({{korvel::kKorvelEyeLight, korvel::kKorvelEyeBoth, korvel::kKorvelEyeDark},
+                   {1, 0}})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KorvelEyeSpeedup)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KorvelEyeSideBySide)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshChannelStats)->Unit(benchmark::kMicrosecond);

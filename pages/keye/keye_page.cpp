@@ -193,11 +193,19 @@ class PassProgress : public KorvelEyeProgress {
 
   void BeforeLine(int y) override {
     if (Blind() || y % 128 != 0) return;
-    // The first line whitened the frame in every row: the first showing
-    // stores the whole canvas.
-    const int fromRow = shownDownTo_ == kNothingShown ? 0 : y + 1;
-    const int toRow = shownDownTo_ == kNothingShown ? kCanvasHeight : shownDownTo_ + 1;
-    StoreAndShowRows(fromRow, std::min(toRow, kCanvasHeight));
+    if (shownDownTo_ == kNothingShown) {
+      // The first line whitened the frame in every row; the rows below y may
+      // be half computed on other threads, so of them only the frame is
+      // stored, and the rest of the canvas shows the picture from before.
+      StoreFrameRowsToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, kCanvasHeight,
+                             kWindowSize, 0, y + 1);
+      StoreRows(y + 1, kCanvasHeight);
+      ShowRows(0, kCanvasHeight);
+    } else {
+      const int toRow = std::min(shownDownTo_ + 1, kCanvasHeight);
+      StoreRows(y + 1, toRow);
+      ShowRows(y + 1, toRow);
+    }
     shownDownTo_ = y;
   }
   // The window is brought up to date once the grey line is drawn: every 128
@@ -209,19 +217,23 @@ class PassProgress : public KorvelEyeProgress {
     LevelLine(y);
     if (!Blind() || y % 16 == 0) paint_.painter.Flush();
   }
-  // After the last line: the rows not yet stored, or all of them.
-  void StoreRest() {
+  // After the last line: the rows not yet stored and shown, or all of them
+  // under the blind switch, whose grey lines they cover.
+  void Finish() {
     const int toRow = shownDownTo_ == kNothingShown ? kCanvasHeight : shownDownTo_ + 1;
-    StoreWorkRowsToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, 0, toRow);
+    StoreRows(0, toRow);
+    ShowRows(0, toRow);
   }
 
  private:
   static constexpr int kNothingShown = -1;
 
   bool Blind() const { return keye_.BlindMode == 1; }
-  void StoreAndShowRows(int fromRow, int toRow) {
-    if (fromRow >= toRow) return;
+  void StoreRows(int fromRow, int toRow) {
     StoreWorkRowsToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, fromRow, toRow);
+  }
+  void ShowRows(int fromRow, int toRow) {
+    if (fromRow >= toRow) return;
     const int screenTop = kCanvasHeight - toRow;
     paint_.painter.Blit(paint_.canvas, 100, paint_.shared.ImageTop + screenTop, kCanvasWidth,
                         toRow - fromRow, screenTop);
@@ -247,8 +259,9 @@ void RunPass(PagePaint& paint, const KeyePageState& keye) {
   settings.medianGreen = paint.stats.midG;
   settings.medianRed = paint.stats.midR;
   PassProgress progress(paint, keye);
-  KorvelEyePass(paint.planes, kCanvasWidth, kCanvasHeight, kWindowSize, settings, &progress);
-  progress.StoreRest();
+  KorvelEyePass(paint.planes, kCanvasWidth, kCanvasHeight, kWindowSize, settings, &progress,
+                paint.workers);
+  progress.Finish();
 }
 
 void ServeKeepAndSave(PagePaint& paint) {
@@ -322,12 +335,19 @@ void PaintKeyePage(PagePaint& paint, KeyePageState& keye) {
     s.RecallRequest = 0;
   }
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  paint.ShowCanvas();
-  if (keye.KeApplyRequest == 1) RunPass(paint, keye);
-  // The working planes hold exactly the 8-bit values on display.
-  LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
+  // The working planes end up holding exactly the 8-bit values on display, and
+  // the window showing all of them. A pass leaves only values 0..255 and shows
+  // each row as it finishes, the whole canvas at its first showing (before the
+  // window is next brought up to date), so neither a load nor another showing
+  // would change anything after it.
+  if (keye.KeApplyRequest == 1) {
+    if (BlindPressed(paint.shared, keye)) paint.ShowCanvas();
+    RunPass(paint, keye);
+  } else {
+    paint.ShowCanvas();
+    LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
+  }
   keye.KeApplyRequest = 0;
-  paint.ShowCanvas();
   ServeKeepAndSave(paint);
   DrawControls<KeyePageState>(paint, keye, kKeyeControls, {kSaveHeading, kKeepResult, kSaveResult});
   DrawTabRow(paint);

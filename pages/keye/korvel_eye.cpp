@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "pages/keye/korvel_eye_kernel.h"
 #include "pages/keye/korvel_eye_mix.h"
@@ -13,36 +16,54 @@
 namespace korvel {
 namespace {
 
+// Rows per task of a pass: small enough that the threads finish together and
+// the progress follows closely, large enough that handing out a band costs
+// nothing next to computing it.
+constexpr int kBandRows = 16;
+// Rows per task of the snapshot copy.
+constexpr int kCopyRows = 32;
+
+std::int32_t* Row(PlaneSet& planes, int c, int row) {
+  return planes.Channel(c).data() + static_cast<std::ptrdiff_t>(row) * kCanvasWidth;
+}
+const std::int32_t* Row(const PlaneSet& planes, int c, int row) {
+  return planes.Channel(c).data() + static_cast<std::ptrdiff_t>(row) * kCanvasWidth;
+}
+
 // Whether every saved value of rows firstRow..lastRow is 0..255, across the
 // whole canvas width that the window sums read.
 bool RowsAreBytes(const PlaneSet& planes, int firstRow, int lastRow) {
   std::uint32_t bits = 0;
   for (int c = 0; c < 3; ++c) {
     for (int row = firstRow; row <= lastRow; ++row) {
-      const std::int32_t* line =
-          planes.Channel(c).data() + static_cast<std::ptrdiff_t>(row) * kCanvasWidth;
+      const std::int32_t* line = Row(planes, c, row);
       for (int x = 0; x < kCanvasWidth; ++x) bits |= static_cast<std::uint32_t>(line[x]);
     }
   }
   return bits <= 255u;
 }
 
-// The frame cells of rows firstRow..lastRow: whole rows 0..h and height-h..
-// height-1, and columns 0..h and width-h..width-1 of the rows in between (a
-// picture narrower than the window is all frame).
-void WhitenFrame(PlaneSet& work, int width, int height, int h, int firstRow, int lastRow) {
+// The frame cells of one row: columns 0..left-1 and right..width-1, which is
+// the whole row for rows 0..h and height-h..height-1 (and for a picture
+// narrower than the window).
+struct FrameSpan {
+  int left = 0;
+  int right = 0;
+};
+
+FrameSpan FrameOfRow(int width, int height, int h, int row) {
+  if (row <= h || row >= height - h) return {width, width};
   const int left = std::min(h + 1, width);
-  const int right = std::max(width - h, left);
+  return {left, std::max(width - h, left)};
+}
+
+void WhitenFrame(PlaneSet& work, int width, int height, int h, int firstRow, int lastRow) {
   for (int c = 0; c < 3; ++c) {
-    std::int32_t* plane = work.Channel(c).data();
     for (int row = firstRow; row <= lastRow; ++row) {
-      std::int32_t* line = plane + static_cast<std::ptrdiff_t>(row) * kCanvasWidth;
-      if (row <= h || row >= height - h) {
-        std::fill_n(line, width, 255);
-      } else {
-        std::fill_n(line, left, 255);
-        std::fill_n(line + right, width - right, 255);
-      }
+      const FrameSpan span = FrameOfRow(width, height, h, row);
+      std::int32_t* line = Row(work, c, row);
+      std::fill_n(line, span.left, 255);
+      std::fill_n(line + span.right, width - span.right, 255);
     }
   }
 }
@@ -57,6 +78,74 @@ void ComputeRow(ImagePlanes& planes, int width, int height, const KorvelEyeKerne
   }
 }
 
+// Copies rows firstRow..lastRow - 1 of the work planes into the saved planes
+// and returns the bits of all their saved values across the canvas width:
+// every line of a pass reads only the snapshot, so one look at it while it is
+// taken tells whether the whole pass may use the byte path.
+std::uint32_t CopyRowsAndCollectBits(ImagePlanes& planes, int width, int firstRow, int lastRow) {
+  std::uint32_t bits = 0;
+  for (int c = 0; c < 3; ++c) {
+    for (int row = firstRow; row < lastRow; ++row) {
+      const std::int32_t* from = Row(planes.work, c, row);
+      std::int32_t* to = Row(planes.saved, c, row);
+      for (int x = 0; x < width; ++x) {
+        to[x] = from[x];
+        bits |= static_cast<std::uint32_t>(from[x]);
+      }
+      for (int x = width; x < kCanvasWidth; ++x) bits |= static_cast<std::uint32_t>(to[x]);
+    }
+  }
+  return bits;
+}
+
+// SaveWorkPlanes over width x height, shared over the pool; true when every
+// saved value of the rows 0..height-1 is 0..255.
+bool SnapshotAndCheckBytes(ImagePlanes& planes, int width, int height, WorkerPool& pool) {
+  const int tasks = (height + kCopyRows - 1) / kCopyRows;
+  std::vector<std::uint32_t> bits(static_cast<std::size_t>(std::max(tasks, 0)), 0u);
+  pool.Run(tasks, [&](int task) {
+    const int first = task * kCopyRows;
+    bits[static_cast<std::size_t>(task)] =
+        CopyRowsAndCollectBits(planes, width, first, std::min(first + kCopyRows, height));
+  });
+  std::uint32_t all = 0;
+  for (std::uint32_t b : bits) all |= b;
+  return all <= 255u;
+}
+
+// Reports the lines of every band that is finished and has no unfinished band
+// above it, top to bottom, on the thread that runs the pass.
+class BandReporter {
+ public:
+  BandReporter(KorvelEyeProgress* progress, int height, int bands)
+      : progress_(progress), height_(height), bands_(bands), done_(new std::atomic<bool>[bands]) {
+    for (int b = 0; b < bands; ++b) done_[b].store(false, std::memory_order_relaxed);
+  }
+  // Called by whichever thread computed the band.
+  void Finished(int band) { done_[band].store(true, std::memory_order_release); }
+  void ReportFinishedLines() {
+    if (progress_ == nullptr) return;
+    while (next_ < bands_ && done_[next_].load(std::memory_order_acquire)) {
+      const int top = BandTop(height_, next_);
+      for (int y = top; y >= BandBottom(top); --y) {
+        progress_->BeforeLine(y);
+        progress_->AfterLine(y);
+      }
+      ++next_;
+    }
+  }
+
+  static int BandTop(int height, int band) { return height - 1 - band * kBandRows; }
+  static int BandBottom(int top) { return std::max(top - kBandRows + 1, 0); }
+
+ private:
+  KorvelEyeProgress* progress_;
+  int height_;
+  int bands_;
+  std::unique_ptr<std::atomic<bool>[]> done_;
+  int next_ = 0;
+};
+
 }  // namespace
 
 void KorvelEyeLine(ImagePlanes& planes, int width, int height, int n, int y,
@@ -70,29 +159,55 @@ void KorvelEyeLine(ImagePlanes& planes, int width, int height, int n, int y,
 }
 
 void KorvelEyePass(ImagePlanes& planes, int width, int height, int n,
-                   const KorvelEyeSettings& settings, KorvelEyeProgress* progress) {
-  SaveWorkPlanes(planes, width, height);
+                   const KorvelEyeSettings& settings, KorvelEyeProgress* progress,
+                   WorkerPool& pool) {
   const KorvelEyeKernel kernel = BuildKorvelEyeKernel(n, settings.limitLevel);
   const LineSignals signals = SignalsFor(settings, kernel.gain);
-  const int h = kernel.half;
-  // Every line reads only the snapshot, which stays as it is for the whole pass;
-  // one sweep over it, right after it is taken, is cheaper than checking each
-  // line's rows.
-  const bool bytePlanes = RowsAreBytes(planes.saved, 0, height - 1);
-  for (int y = height; y >= 0; --y) {
-    if (progress != nullptr) progress->BeforeLine(y);
-    ComputeRow(planes, width, height, kernel, y, signals, bytePlanes);
-    // The first line, just above the picture, whitens the whole frame, and
-    // nothing else writes the work planes during the pass, so from then on each
-    // line need only whiten its own row's frame cells: the frame is white after
-    // every line, as after the line routine, without being rewritten 673 times,
-    // which would take longer than the transform itself.
-    if (y == height) {
-      WhitenFrame(planes.work, width, height, h, 0, height - 1);
-    } else {
-      WhitenFrame(planes.work, width, height, h, y, y);
-    }
-    if (progress != nullptr) progress->AfterLine(y);
+  const bool bytePlanes = SnapshotAndCheckBytes(planes, width, height, pool);
+  // The line just above the picture whitens the whole frame. No line writes a
+  // frame cell after that, and every line only whitens the frame, so the frame
+  // is white after every line, as after the line routine, without being
+  // rewritten 673 times; and the threads computing the rows below never touch
+  // what the progress may be showing.
+  if (progress != nullptr) progress->BeforeLine(height);
+  WhitenFrame(planes.work, width, height, kernel.half, 0, height - 1);
+  if (progress != nullptr) progress->AfterLine(height);
+
+  const int bands = (height + kBandRows - 1) / kBandRows;
+  BandReporter reporter(progress, height, bands);
+  pool.Run(
+      bands,
+      [&](int band) {
+        const int top = BandReporter::BandTop(height, band);
+        for (int y = top; y >= BandReporter::BandBottom(top); --y) {
+          ComputeRow(planes, width, height, kernel, y, signals, bytePlanes);
+        }
+        reporter.Finished(band);
+      },
+      [&] { reporter.ReportFinishedLines(); });
+  reporter.ReportFinishedLines();
+}
+
+void KorvelEyePass(ImagePlanes& planes, int width, int height, int n,
+                   const KorvelEyeSettings& settings, KorvelEyeProgress* progress) {
+  WorkerPool callerOnly(1);
+  KorvelEyePass(planes, width, height, n, settings, progress, callerOnly);
+}
+
+void StoreFrameRowsToBitmap(const ImagePlanes& planes, CanvasBytes bytes, int width, int height,
+                            int n, int fromRow, int toRow) {
+  const int h = n / 2;
+  for (int row = fromRow; row < toRow; ++row) {
+    const FrameSpan span = FrameOfRow(width, height, h, row);
+    const std::size_t start = static_cast<std::size_t>(row) * kCanvasWidth;
+    auto store = [&](int col) {
+      std::uint8_t* pixel = bytes.data() + (start + static_cast<std::size_t>(col)) * 3;
+      for (int c = 0; c < 3; ++c) {
+        pixel[c] = static_cast<std::uint8_t>(planes.work.Channel(c)[start + col] & 0xff);
+      }
+    };
+    for (int col = 0; col < span.left; ++col) store(col);
+    for (int col = span.right; col < width; ++col) store(col);
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "image/planes.h"
+#include "platform/worker_pool.h"
 
 namespace korvel {
 
@@ -19,8 +20,12 @@ struct KorvelEyeSettings {
   int medianBlue = 0, medianGreen = 0, medianRed = 0;
 };
 
-// Called by the pass around each line so the page can show progress. It may read
-// the planes but must not write them.
+// Called by the pass around each line so the page can show progress: for
+// y = height down to 0, BeforeLine(y) then AfterLine(y), always on the thread
+// that runs the pass. At BeforeLine(y) every row above y is finished, at
+// AfterLine(y) row y as well, and from the first AfterLine on the whole frame is
+// white. Rows further down may be half computed on other threads at that
+// moment: read only the finished rows and the frame, and write no plane.
 class KorvelEyeProgress {
  public:
   virtual ~KorvelEyeProgress() = default;
@@ -38,8 +43,19 @@ void KorvelEyeLine(ImagePlanes& planes, int width, int height, int n, int y,
 
 // Snapshots the work planes into the saved planes, then runs the lines from
 // y = height (just above the picture: frame only) down to 0, reporting each one.
-// progress may be null.
+// The rows are shared out in bands over the pool's threads; the result does not
+// depend on how many there are. progress may be null.
+void KorvelEyePass(ImagePlanes& planes, int width, int height, int n,
+                   const KorvelEyeSettings& settings, KorvelEyeProgress* progress,
+                   WorkerPool& pool);
+// The same on the calling thread alone.
 void KorvelEyePass(ImagePlanes& planes, int width, int height, int n,
                    const KorvelEyeSettings& settings, KorvelEyeProgress* progress);
+
+// Stores the frame cells of rows fromRow..toRow-1 of the work planes into the
+// canvas bytes, as StoreWorkRowsToBitmap would, and reads no other cell: during
+// a pass those may be being written.
+void StoreFrameRowsToBitmap(const ImagePlanes& planes, CanvasBytes bytes, int width, int height,
+                            int n, int fromRow, int toRow);
 
 }  // namespace korvel

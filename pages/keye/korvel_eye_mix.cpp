@@ -45,9 +45,8 @@ KORVEL_LOOP_HELPER std::int32_t Mixed(Int amplified, Int own, double keep) {
 }
 
 // Byte planes and bases of 0..255 keep every amplified value within a few hundred
-// thousand, so 32-bit integers hold the whole computation. Every loop runs over the full canvas
-// width so that it vectorises without a remainder; the caller puts back the columns that are not
-// computed.
+// thousand, so 32-bit integers hold the whole computation. The loops into the line's own buffers
+// run over the full canvas width so that they vectorise without a remainder.
 KORVEL_LOOP_HELPER void AmplifyBytes(const ChannelSignal& s, const double* __restrict sums,
                                      std::int32_t* __restrict amplified) {
   for (int x = 0; x < kCanvasWidth; ++x) {
@@ -55,15 +54,17 @@ KORVEL_LOOP_HELPER void AmplifyBytes(const ChannelSignal& s, const double* __res
   }
 }
 
+// Writes only columns first..last-1: during a pass other threads may be reading
+// the frame cells around them.
 KORVEL_LOOP_HELPER void MixBytes(const std::int32_t* __restrict amplified,
                                  const std::int32_t* __restrict own, const double* __restrict keep,
-                                 std::int32_t* __restrict out) {
-  for (int x = 0; x < kCanvasWidth; ++x) out[x] = Mixed(amplified[x], own[x], keep[x]);
+                                 int first, int last, std::int32_t* __restrict out) {
+  for (int x = first; x < last; ++x) out[x] = Mixed(amplified[x], own[x], keep[x]);
 }
 
 KORVEL_VECTOR_CLONES
 void MixByteRows(const LineSums& sums, const LineSignals& signals, const double* limit,
-                 const std::array<const std::int32_t*, 3>& own,
+                 const std::array<const std::int32_t*, 3>& own, int first, int last,
                  const std::array<std::int32_t*, 3>& out) {
   std::array<ByteRow, 3> amplified;
   for (int c = 0; c < 3; ++c) AmplifyBytes(signals[c], sums[c].data(), amplified[c].data());
@@ -71,7 +72,8 @@ void MixByteRows(const LineSums& sums, const LineSignals& signals, const double*
   for (int x = 0; x < kCanvasWidth; ++x) {
     keep[x] = limit[ByteLimitIndex(Luminance(amplified[2][x], amplified[1][x], amplified[0][x]))];
   }
-  for (int c = 0; c < 3; ++c) MixBytes(amplified[c].data(), own[c], keep.data(), out[c]);
+  for (int c = 0; c < 3; ++c)
+    MixBytes(amplified[c].data(), own[c], keep.data(), first, last, out[c]);
 }
 
 // Any 32-bit plane values: 64-bit integers hold every amplified value.
@@ -126,16 +128,7 @@ void MixLine(ImagePlanes& planes, int y, int first, int last, const LineSums& su
                                                   planes.saved.red.data() + row};
   const std::array<std::int32_t*, 3> out = {
       planes.work.blue.data() + row, planes.work.green.data() + row, planes.work.red.data() + row};
-  std::array<ByteRow, 3> aside;
-  for (int c = 0; c < 3; ++c) {
-    std::copy(out[c], out[c] + first, aside[c].begin());
-    std::copy(out[c] + last, out[c] + kCanvasWidth, aside[c].begin() + last);
-  }
-  MixByteRows(sums, signals, kernel.limit.data(), own, out);
-  for (int c = 0; c < 3; ++c) {
-    std::copy(aside[c].begin(), aside[c].begin() + first, out[c]);
-    std::copy(aside[c].begin() + last, aside[c].end(), out[c] + last);
-  }
+  MixByteRows(sums, signals, kernel.limit.data(), own, first, last, out);
 }
 
 }  // namespace korvel

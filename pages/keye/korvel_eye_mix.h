@@ -26,8 +26,8 @@ using LineSums = std::array<LineWindowSums, 3>;
 
 LineSignals SignalsFor(const KorvelEyeSettings& settings, double gain);
 
-// Writes columns first..last-1 of work row y from the window sums and the saved
-// row. bytePlanes promises that every saved value of the rows under the window
+// Writes columns first..last-1 of work row y, and no other cell, from the window
+// sums and the saved row. bytePlanes promises that every saved value of the rows under the window
 // is 0..255 across the whole canvas width; it selects the vectorised 32-bit path.
 void MixLine(ImagePlanes& planes, int y, int first, int last, const LineSums& sums,
              const LineSignals& signals, const KorvelEyeKernel& kernel, bool bytePlanes);

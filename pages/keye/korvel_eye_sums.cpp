@@ -108,10 +108,11 @@ void AnyWindowSums(const std::int32_t* centre, const double* weight, int half,
 void WindowSums(const ChannelPlane& plane, int y, const KorvelEyeKernel& kernel, bool bytePlanes,
                 LineWindowSums& sums) {
   PaddedColumns columns;
-  // The pads only feed columns that are never computed; zero them so that
-  // nothing reads an indeterminate value.
-  std::fill_n(columns.begin(), kPad, 0.0);
-  std::fill_n(columns.end() - kPad, kPad, 0.0);
+  // The pads only feed columns that are never computed; zero the h cells next
+  // to the line that the horizontal pass reads, so that nothing reads an
+  // indeterminate value, and no more: this runs three times for every line.
+  std::fill_n(columns.begin() + (kPad - kernel.half), kernel.half, 0.0);
+  std::fill_n(columns.end() - kPad, kernel.half, 0.0);
   const std::int32_t* centre = plane.data() + static_cast<std::ptrdiff_t>(y) * kCanvasWidth;
   const double* weight = kernel.profile.data() + kernel.half;
   if (kernel.half == kPageHalf) {

@@ -211,5 +211,30 @@ TEST_F(KeyeProgressFixture, BlindPassCoversThePictureWithGreyFromTheTop) {
   EXPECT_EQ(host.Client().At(104, 600), kWhite);
 }
 
+// After a pass, with the blind switch or without, the window shows the whole
+// canvas bitmap and the working planes hold exactly its bytes.
+TEST_F(KeyeProgressFixture, PassEndsWithTheResultOnScreenAndInThePlanes) {
+  for (bool blind : {false, true}) {
+    if (blind) Click(50, 530);  // on cover
+    Click(50, 170);
+    const Dib& canvas = app.CanvasBitmap();
+    const PlaneSet& work = app.Planes().work;
+    int differing = 0;
+    for (int screenRow = 0; screenRow < kCanvasHeight; ++screenRow) {
+      const std::uint8_t* bytes = canvas.ScreenRow(screenRow);
+      const std::size_t row = static_cast<std::size_t>(kCanvasHeight - 1 - screenRow);
+      for (int x = 0; x < kCanvasWidth; ++x) {
+        const std::uint8_t* pixel = bytes + 3 * x;
+        const std::size_t at = row * kCanvasWidth + x;
+        if (host.Client().At(100 + x, 32 + screenRow) != Rgb(pixel[2], pixel[1], pixel[0]) ||
+            work.blue[at] != pixel[0] || work.green[at] != pixel[1] || work.red[at] != pixel[2]) {
+          ++differing;
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0) << (blind ? "blind" : "showing progress");
+  }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -172,14 +174,70 @@ TEST_F(KorvelEyeTest, ReportsEveryLineFromAboveThePictureDown) {
   EXPECT_TRUE(progress.frameWhiteAfterFirstLine);
 }
 
+// On several threads: every report on the thread that runs the pass, in order,
+// and every row above the reported line already holds its final values, so a
+// showing never catches a half-computed row.
+class FinishedRowsProgress : public KorvelEyeProgress {
+ public:
+  FinishedRowsProgress(const ImagePlanes& planes, const PlaneSet& result)
+      : planes_(planes), result_(result) {}
+  void BeforeLine(int y) override { Check(y + 1); }
+  void AfterLine(int y) override {
+    Check(y);
+    ++lines;
+  }
+  int lines = 0;
+  int unfinishedRowsSeen = 0;
+  bool offThread = false;
+
+ private:
+  // Rows from..kH-1 must be final; comparing them all at every line would take
+  // minutes under the sanitizers, so only the rows of the last band finished.
+  void Check(int from) {
+    offThread = offThread || std::this_thread::get_id() != caller_;
+    for (int row = from; row < std::min(from + 20, kH); ++row) {
+      for (int c = 0; c < 3; ++c) {
+        const std::int32_t* got = planes_.work.Channel(c).data() + row * kW;
+        const std::int32_t* want = result_.Channel(c).data() + row * kW;
+        if (!std::equal(got, got + kW, want)) ++unfinishedRowsSeen;
+      }
+    }
+  }
+
+  const ImagePlanes& planes_;
+  const PlaneSet& result_;
+  const std::thread::id caller_ = std::this_thread::get_id();
+};
+
+TEST_F(KorvelEyeTest, ReportsOnlyFinishedRowsOnSeveralThreads) {
+  sample::FillPhotoLike(planes->work, kW, kH);
+  auto single = std::make_unique<ImagePlanes>(*planes);
+  KorvelEyePass(*single, kW, kH, kPageWindow, Variant(kKorvelEyeDark), nullptr);
+  WorkerPool pool(3);
+  FinishedRowsProgress progress(*planes, single->work);
+  KorvelEyePass(*planes, kW, kH, kPageWindow, Variant(kKorvelEyeDark), &progress, pool);
+  EXPECT_EQ(progress.lines, kH + 1);
+  EXPECT_EQ(progress.unfinishedRowsSeen, 0);
+  EXPECT_FALSE(progress.offThread);
+  RecordingProgress order(*planes);
+  KorvelEyePass(*planes, kW, kH, kPageWindow, Variant(kKorvelEyeDark), &order, pool);
+  ASSERT_EQ(order.events.size(), 2u * (kH + 1));
+  for (int i = 0; i <= kH; ++i) {
+    ASSERT_EQ(order.events[2 * i], std::make_pair('B', kH - i));
+    ASSERT_EQ(order.events[2 * i + 1], std::make_pair('A', kH - i));
+  }
+  EXPECT_TRUE(order.frameWhiteAfterFirstLine);
+}
+
 // Compares the pass with the direct form on the given rows, each over the whole
 // width (the direct form is far too slow for whole canvases under the
 // sanitizers).
 void ExpectRowsMatchDirectForm(const PlaneSet& picture, int n, const KorvelEyeSettings& s,
-                               const std::vector<int>& rows, int tolerance = 0) {
+                               const std::vector<int>& rows, int tolerance = 0, int threads = 1) {
   auto planes = std::make_unique<ImagePlanes>();
   planes->work = picture;
-  KorvelEyePass(*planes, kW, kH, n, s, nullptr);
+  WorkerPool pool(threads);
+  KorvelEyePass(*planes, kW, kH, n, s, nullptr, pool);
   auto expected = std::make_unique<ImagePlanes>();
   expected->saved = picture;
   const reference::DirectKernel kernel = reference::BuildDirectKernel(n);
@@ -191,8 +249,9 @@ void ExpectRowsMatchDirectForm(const PlaneSet& picture, int n, const KorvelEyeSe
         const int got = planes->work.Channel(c)[y * kW + x];
         const int want = expected->work.Channel(c)[y * kW + x];
         if (std::abs(got - want) > tolerance && ++mismatches <= 5) {
-          ADD_FAILURE() << "n " << n << " variant " << s.variant << " at (" << x << ", " << y
-                        << ") channel " << c << ": " << got << " vs " << want;
+          ADD_FAILURE() << "n " << n << " variant " << s.variant << " threads " << threads
+                        << " at (" << x << ", " << y << ") channel " << c << ": " << got << " vs "
+                        << want;
         }
       }
     }
@@ -228,6 +287,64 @@ KorvelEyeSettings OddMedians(int variant) {
 TEST_F(KorvelEyeEqualityTest, EveryVariantOnAPhoto) {
   for (int variant : {kKorvelEyeLight, kKorvelEyeBoth, kKorvelEyeDark}) {
     ExpectPassMatchesDirectForm(*photo, kPageWindow, OddMedians(variant));
+  }
+}
+
+// The threads share the rows out in bands of 16 from the top; the rows on
+// either side of every other band edge, each computed by whichever thread took
+// its band, read the same snapshot and must come out as the direct form.
+TEST_F(KorvelEyeEqualityTest, EveryVariantOnTwoThreads) {
+  std::vector<int> rows;
+  for (int y = kH - 1 - 16; y > 8; y -= 32) {
+    rows.push_back(y);
+    rows.push_back(y + 1);
+  }
+  for (int variant : {kKorvelEyeLight, kKorvelEyeBoth, kKorvelEyeDark}) {
+    ExpectRowsMatchDirectForm(*photo, kPageWindow, OddMedians(variant), rows, 0, 2);
+  }
+}
+
+// Every cell of the planes, the snapshot and what lies beyond the picture
+// included, for pictures smaller than the canvas, whose last band is short.
+TEST_F(KorvelEyeEqualityTest, EveryValueOfSmallPicturesOnOneAndSeveralThreads) {
+  const struct { int width, height; } sizes[] = {{61, 45}, {40, 17}, {17, 33}};
+  auto start = std::make_unique<ImagePlanes>();
+  start->work = *photo;
+  auto expected = std::make_unique<ImagePlanes>();
+  auto planes = std::make_unique<ImagePlanes>();
+  for (const auto& size : sizes) {
+    for (int variant : {kKorvelEyeLight, kKorvelEyeBoth, kKorvelEyeDark}) {
+      *expected = *start;
+      reference::DirectPass(*expected, size.width, size.height, kPageWindow, OddMedians(variant));
+      for (int threads : {1, 3}) {
+        *planes = *start;
+        WorkerPool pool(threads);
+        KorvelEyePass(*planes, size.width, size.height, kPageWindow, OddMedians(variant), nullptr,
+                      pool);
+        for (int c = 0; c < 3; ++c) {
+          EXPECT_TRUE(planes->work.Channel(c) == expected->work.Channel(c) &&
+                      planes->saved.Channel(c) == expected->saved.Channel(c))
+              << size.width << " x " << size.height << " variant " << variant << " threads "
+              << threads << " channel " << c;
+        }
+      }
+    }
+  }
+}
+
+// The whole canvas, every value, several threads against one.
+TEST_F(KorvelEyeEqualityTest, SeveralThreadsGiveEveryValueOfOne) {
+  for (int variant : {kKorvelEyeLight, kKorvelEyeBoth, kKorvelEyeDark}) {
+    auto one = std::make_unique<ImagePlanes>();
+    one->work = *photo;
+    auto several = std::make_unique<ImagePlanes>(*one);
+    KorvelEyePass(*one, kW, kH, kPageWindow, OddMedians(variant), nullptr);
+    WorkerPool pool(4);
+    KorvelEyePass(*several, kW, kH, kPageWindow, OddMedians(variant), nullptr, pool);
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_TRUE(one->work.Channel(c) == several->work.Channel(c)) << variant << ", " << c;
+      EXPECT_TRUE(one->saved.Channel(c) == several->saved.Channel(c)) << variant << ", " << c;
+    }
   }
 }
 

@@ -36,7 +36,6 @@ inline bool ShowsText(const Surface& window, int x, int y, const FontSpec& font,
   return inked;
 }
 
-inline constexpr FontSpec kSystemFont{FaceKind::System, 16};
 inline constexpr FontSpec kLabelFont12{FaceKind::Label, 12};
 inline constexpr FontSpec kLabelFont14{FaceKind::Label, 14};
 

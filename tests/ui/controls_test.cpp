@@ -80,7 +80,8 @@ TEST_F(ControlsFixture, DrawingACodeTheTableLacksStopsATestBuild) {
   Dib canvas = Dib::Create(kCanvasWidth, kCanvasHeight);
   const Dib picture;
   LabelTextBuffer labels;
-  PagePaint paint{context, painter, canvas, picture, labels};
+  WorkerPool workers{1};
+  PagePaint paint{context, painter, canvas, picture, labels, workers};
   DrawControls<Clicks>(paint, clicks, kRows, {1, 3});
   EXPECT_EQ(labels.text, "見出し");
   shared.UiLanguage = Language::English;
