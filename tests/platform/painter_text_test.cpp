@@ -108,9 +108,9 @@ TEST_F(PainterText, WidthIsTheSumOfAdvances) {
 }
 
 TEST_F(PainterText, SelectedFontStaysCurrentUntilReplaced) {
-  EXPECT_EQ(painter_.CurrentFont(), (FontSpec{FaceKind::System, 16}));
+  EXPECT_EQ(painter_.CurrentFont(), kSystemFont);
   painter_.TextOut(0, 0, "a");
-  EXPECT_EQ(fonts_.lastFont, (FontSpec{FaceKind::System, 16}));
+  EXPECT_EQ(fonts_.lastFont, kSystemFont);
   painter_.SelectFont({FaceKind::Label, 12});
   painter_.TextOut(0, 0, "a");
   painter_.TextOut(0, 5, "b");
