@@ -68,13 +68,18 @@ void KorvelApplication::OnLeftButtonDown(WindowHost& host, int x, int y) {
   }
   PageContext context = ContextFor(host);
   if (const std::optional<int> target = TabAt(state_.shared, x, y)) {
-    const PageEntry* entered = FindPage(*target);
-    const int from = state_.shared.PageId;
-    state_.shared.PageId = *target;
-    entered->enter(context, state_, from);
+    links_.EnterPage(context, *target);
     return;
   }
   page->click(context, state_, x, y);
+}
+
+void AppPageLinks::EnterPage(PageContext& context, int pageId) {
+  const PageEntry* entered = FindPage(pageId);
+  if (entered == nullptr) return;
+  const int from = state_.shared.PageId;
+  state_.shared.PageId = pageId;
+  entered->enter(context, state_, from);
 }
 
 void KorvelApplication::CloseSequence(WindowHost& host) {

@@ -17,6 +17,8 @@ class AppPageLinks : public PageLinks {
   void ResetFilterCoreAndPower() override { ResetLightCoreAndPower(state_.filter); }
   void ClearKeyeBlindMode() override { ClearBlindMode(state_.keye); }
   void CancelKeyePass() override { CancelPass(state_.keye); }
+  void EnterPage(PageContext& context, int pageId) override;
+  void RequestMapComment(int selector) override { RequestComment(state_.map, selector); }
 
  private:
   AppState& state_;

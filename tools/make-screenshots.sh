@@ -19,6 +19,41 @@ click 50 550
 click 430 16
 click 50 170
 shot $work/keye-ja.png
+click 310 16
+click 400 300
+click 50 508
+shot $work/map-ja.png
+SCRIPT
+# The Develop page in English: the Map page's x4 area developed, shown
+# through operation 1.
+"$build/korvel-replay" - <<SCRIPT
+open sample.bmp
+start
+click 50 552
+click 310 16
+click 400 300
+click 50 336
+click 50 148
+shot $work/develop-en.png
+SCRIPT
+# The Filter page with the light core from 16, the colour power at 400 and
+# the step box the calculator's target.
+"$build/korvel-replay" - <<SCRIPT
+open sample.bmp
+start
+click 190 16
+click 15 117
+click 15 117
+click 70 457
+click 50 690
+click 50 590
+shot $work/filter-ja.png
+SCRIPT
+# The Contour page with a range appointed from three pixels and limit area
+# on, then the Add page after a soft mix over a range appointed there.
+"$build/korvel-replay" - <<SCRIPT
+open sample.bmp
+start
 click 490 16
 click 30 92
 click 400 300
@@ -36,7 +71,7 @@ click 700 500
 click 20 418
 shot $work/add-ja.png
 SCRIPT
-for name in top-ja top-en keye-ja contour-ja add-ja; do
+for name in top-ja top-en keye-ja map-ja develop-en filter-ja contour-ja add-ja; do
   if command -v convert >/dev/null 2>&1; then
     convert "$work/$name.png" -define png:compression-level=9 "$shots/$name.png"
   else

@@ -14,6 +14,8 @@
 
 namespace korvel {
 
+struct PageContext;
+
 // Operations on values that another page owns. The application wires each
 // to the owning page's named operation, so no page reaches into another.
 class PageLinks {
@@ -25,6 +27,12 @@ class PageLinks {
   virtual void ClearKeyeBlindMode() = 0;
   // The Top page's paint ends any pending Korvel Eye pass.
   virtual void CancelKeyePass() = 0;
+  // Enters a page as its tab would from the active page (the Map page's
+  // act control enters the Develop page).
+  virtual void EnterPage(PageContext& context, int pageId) = 0;
+  // Asks the Map page to show one of its comments at its next paint (the
+  // Develop page's entry asks for the view-area comment).
+  virtual void RequestMapComment(int selector) = 0;
 };
 
 // The label drawers' shared text buffer: a label code missing from a page's

@@ -8,6 +8,7 @@
 #include "image/keep_slots.h"
 #include "platform/language.h"
 #include "ui/appoint_readout.h"
+#include "ui/calculator.h"
 #include "ui/view_area.h"
 
 namespace korvel {
@@ -61,12 +62,17 @@ struct SharedState {
   int MapReturnFlag = 0;   // the Map page reloads KEEP2 on return from Develop
   int DevelopRequest = 0;  // the Develop page develops at its first paint
   int ViewScale = 1;
-  ViewArea viewArea;  // moved and sized by the Map and Gamon pages
+  ViewArea viewArea;                    // moved and sized by the Map and Gamon pages
+  int FineMoveRequest = kFineMoveNone;  // an arrow click the next paint carries out
+  int ColourListShown = 0;              // 1: the frame colour list is drawn
   int PageCommentRequest = 0;
   int HelpSwitch = 1;
   int KeepDeleteAnswer = 0;
   int KeSizeSelector = 0;
   int KeVariant = 1;
+  // One calculator for the Filter, Contour and Add pages; its entry
+  // survives page changes.
+  Calculator calculator;
   KeepLedger keepLedger;  // where this session wrote keep files
   // Read and appointed on the Contour and Add pages; the K.eye reset turns
   // appointing off too.

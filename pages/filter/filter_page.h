@@ -1,16 +1,15 @@
 // The Filter page: limits colour values to a light-core range and changes the colour power.
 #pragma once
 
+#include <span>
+
+#include "pages/filter/filter_settings.h"
+#include "ui/controls.h"
 #include "ui/page.h"
 
 namespace korvel {
 
-struct FilterPageState {
-  int CoreStart = 0;
-  int CoreEnd = 255;
-  int ColorPowerOn = 0;
-  int Power = 100;
-};
+using FilterPageState = FilterSettings;
 
 // The light core and colour power back at their start values, as the Top
 // page's reset mark asks.
@@ -22,6 +21,9 @@ void FilterKeepStep(PageContext& context, FilterPageState& filter, ConstCanvasBy
 void EnterFilterPage(PageContext& context, FilterPageState& filter, int from);
 void PaintFilterPage(PagePaint& paint, FilterPageState& filter);
 bool ClickFilterPage(PageContext& context, FilterPageState& filter, int x, int y);
+
+// The labelled controls; the value widgets are in filter_widgets.h.
+std::span<const ControlRow<FilterPageState>> FilterPageControls();
 
 inline constexpr PageFunctions<FilterPageState> kFilterPage{.paint = PaintFilterPage,
                                                             .click = ClickFilterPage,

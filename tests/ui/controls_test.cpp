@@ -9,6 +9,7 @@
 
 #include "tests/support/fake_fonts.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/no_links.h"
 
 namespace korvel {
 namespace {
@@ -16,13 +17,6 @@ namespace {
 struct Clicks {
   int first = 0;
   int second = 0;
-};
-
-class NoLinks : public PageLinks {
- public:
-  void ResetFilterCoreAndPower() override {}
-  void ClearKeyeBlindMode() override {}
-  void CancelKeyePass() override {}
 };
 
 void CountFirst(PageContext&, Clicks& c) {
@@ -45,7 +39,7 @@ struct ControlsFixture : ::testing::Test {
   SharedState shared;
   ChannelStats stats;
   testing::MessageRecorder host;
-  NoLinks links;
+  testing::NoLinks links;
   PageContext context{shared, *planes, stats, host, links};
   Clicks clicks;
 
