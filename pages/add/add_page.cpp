@@ -8,6 +8,7 @@
 #include "image/keep_slots.h"
 #include "image/plane_view.h"
 #include "ui/appoint_view.h"
+#include "ui/calculator.h"
 #include "ui/gray_range.h"
 #include "ui/help_comments.h"
 #include "ui/tab_bar.h"
@@ -28,6 +29,17 @@ constexpr Rect kLevelBeltHit{8, 434, 92, 454};
 constexpr int kLevelBeltTop = 434;
 constexpr int kLevelBeltBottom = 455;
 constexpr int kCalculatorComment = 11;
+// The keypad sits lower than the Filter page's; its label is never drawn lit.
+constexpr KeypadLayout kAddKeypad{.labelY = 571,
+                                  .labelHitLeft = 4,
+                                  .digitRowY = {597, 617, 637},
+                                  .zeroRowY = 657,
+                                  .operatorRowY = 677,
+                                  .plusText = "＋",
+                                  .minusText = "－",
+                                  .labelShowsLit = false,
+                                  .entryX = 74,
+                                  .entryY = 658};
 
 // Help topics of the page's clicks and the comments that explain them.
 enum AddTopic : int {
@@ -86,11 +98,13 @@ void ShowIntroduction(PageContext& c, AddPageState&) {
 
 void FullResetClick(PageContext& c, AddPageState& page) {
   FullResetAdd(page.add, c.shared.Appointment);
+  c.shared.calculator.CalculatorLit = 0;
   Topic(page, kTopicReset);
 }
 
 void ModeResetClick(PageContext& c, AddPageState& page) {
   ModeResetAdd(page.add, c.shared.Appointment);
+  c.shared.calculator.CalculatorLit = 0;
   Topic(page, kTopicReset);
 }
 
@@ -111,13 +125,15 @@ void ReadoutTopic(PageContext&, AddPageState& page) {
   Topic(page, kTopicAppoint);
 }
 
-void SelectFrom(PageContext&, AddPageState& page) {
+void SelectFrom(PageContext& c, AddPageState& page) {
   page.add.range.selectedValue = kSelectedF;
+  c.shared.calculator.CalculatorLit = 1;
   Topic(page, kTopicRange);
 }
 
-void SelectTo(PageContext&, AddPageState& page) {
+void SelectTo(PageContext& c, AddPageState& page) {
   page.add.range.selectedValue = kSelectedT;
+  c.shared.calculator.CalculatorLit = 1;
   Topic(page, kTopicRange);
 }
 
@@ -376,6 +392,16 @@ void ServeKeep(PagePaint& paint) {
   s.KeepRequest = 0;
 }
 
+// A calculator entry goes to the selected f or t; the range is then tidied.
+void ApplyCalculatorEntry(PagePaint& paint, AddColourState& add) {
+  const int selected = add.range.selectedValue;
+  const std::array<CalcTarget, 2> boxes = {
+      {{selected == kSelectedF, &add.range.f}, {selected == kSelectedT, &add.range.t}}};
+  const CalcPaintOutcome outcome =
+      CalculatorPaintStep(paint.shared.calculator, boxes, [&add] { NormaliseAddRange(add.range); });
+  DrawCalculatorEntry(paint.painter, kAddKeypad, outcome);
+}
+
 void DrawComments(PagePaint& paint, AddPageState& page) {
   SharedState& s = paint.shared;
   if (s.PageCommentRequest == kPageAdd || s.PageCommentRequest == kCalculatorComment) {
@@ -409,7 +435,16 @@ bool ClickBelt(PageContext& c, AddPageState& page, int x, int y) {
     return false;
   }
   page.add.range.selectedValue = kSelectedNone;
+  c.shared.calculator.CalculatorLit = 0;
   Topic(page, kTopicBelt);
+  return true;
+}
+
+bool ClickKeypad(PageContext& c, int x, int y) {
+  const std::optional<CalcKey> key = KeypadKeyAt(kAddKeypad, x, y);
+  if (!key) return false;
+  if (PressCalculatorKey(c.shared.calculator, *key))
+    c.shared.PageCommentRequest = kCalculatorComment;
   return true;
 }
 
@@ -424,6 +459,7 @@ bool ClickLevelBeltAt(AddPageState& page, int x, int y) {
 
 void AddReset(PageContext& context, AddPageState& page) {
   ResetAddPage(page.add, context.shared.Appointment);
+  context.shared.calculator.CalculatorLit = 0;
   context.shared.PageCommentRequest = kPageAdd;
 }
 
@@ -449,12 +485,14 @@ void PaintAddPage(PagePaint& paint, AddPageState& page) {
   Draw(paint, page,
        {kSetAreaHeading, kAppointSwitch, kAddHeading, kSoft, kMiddle, kHard, kAddAgain,
         kSaveHeading});
+  DrawKeypad(paint.painter, kAddKeypad, s.calculator, paint.language() == Language::English);
   if (s.Appointment.appointing == 1) {
     const PlaneSet& work = paint.planes.work;
     ReadAtPointer(s.Appointment, ViewOf(work), s.PointerX, s.PointerY);
     DrawAppointReadout(paint, kReadoutLayout);
     FoldAppointment(s.Appointment, add.range);
   }
+  ApplyCalculatorEntry(paint, add);
   Draw(paint, page, {kFromBox, kTilde, kToBox});
   ServeBaseImage(paint, add);
   if (add.addRequest == 1) {
@@ -476,7 +514,7 @@ void PaintAddPage(PagePaint& paint, AddPageState& page) {
 bool ClickAddPage(PageContext& context, AddPageState& page, int x, int y) {
   return ClickControls<AddPageState>(context, page, kAddControls, x, y) ||
          ClickAppointSwitch(context, page, x, y) || ClickBelt(context, page, x, y) ||
-         ClickLevelBeltAt(page, x, y);
+         ClickLevelBeltAt(page, x, y) || ClickKeypad(context, x, y);
 }
 
 }  // namespace korvel

@@ -8,6 +8,9 @@
 #include "image/keep_slots.h"
 #include "image/plane_view.h"
 #include "ui/appoint_view.h"
+#include "ui/belt_switch.h"
+#include "ui/calculator.h"
+#include "ui/diamond_switch.h"
 #include "ui/gray_range.h"
 #include "ui/help_comments.h"
 #include "ui/marks.h"
@@ -30,6 +33,15 @@ constexpr int kColourBarTop = 314;
 constexpr int kColourBarBottom = 334;
 constexpr int kCalculatorComment = 11;
 constexpr int kFirstTopicComment = 63;  // topic k is help comment 63 + k
+// The keypad sits lower than the Filter page's; its label is never drawn lit.
+constexpr KeypadLayout kContourKeypad{.labelY = 523,
+                                      .labelHitLeft = 4,
+                                      .digitRowY = {549, 569, 589},
+                                      .zeroRowY = 609,
+                                      .operatorRowY = 629,
+                                      .labelShowsLit = false,
+                                      .entryX = 74,
+                                      .entryY = 609};
 
 // Help topics of the page's clicks.
 enum ContourTopic : int {
@@ -91,6 +103,7 @@ void ShowIntroduction(PageContext& c, ContourPageState&) {
 // and the appointing flag stay.
 void FullReset(PageContext& c, ContourPageState& page) {
   ResetContour(page.contour, c.shared.Appointment);
+  c.shared.calculator.CalculatorLit = 0;
   Topic(page, kTopicReset);
 }
 
@@ -116,11 +129,13 @@ void SelectValue(ContourPageState& page, int selected, int topic) {
   Topic(page, topic);
 }
 
-void SelectFrom(PageContext&, ContourPageState& page) {
+void SelectFrom(PageContext& c, ContourPageState& page) {
   SelectValue(page, kSelectedF, kTopicRange);
+  c.shared.calculator.CalculatorLit = 1;
 }
-void SelectTo(PageContext&, ContourPageState& page) {
+void SelectTo(PageContext& c, ContourPageState& page) {
   SelectValue(page, kSelectedT, kTopicRange);
+  c.shared.calculator.CalculatorLit = 1;
 }
 void SelectStep(PageContext&, ContourPageState& page) {
   SelectValue(page, kSelectedDrawStep, kTopicStep);
@@ -396,6 +411,20 @@ void ServeKeep(PagePaint& paint) {
   s.KeepRequest = 0;
 }
 
+// A calculator entry goes to the selected f, t or draw step; the range and
+// the step are then tidied.
+void ApplyCalculatorEntry(PagePaint& paint, ContourPageState& page) {
+  ContourState& contour = page.contour;
+  const int selected = contour.range.selectedValue;
+  const std::array<CalcTarget, 3> boxes = {{{selected == kSelectedF, &contour.range.f},
+                                            {selected == kSelectedT, &contour.range.t},
+                                            {selected == kSelectedDrawStep, &contour.drawStep}}};
+  const CalcPaintOutcome outcome = CalculatorPaintStep(paint.shared.calculator, boxes, [&contour] {
+    NormaliseContourRange(contour.range, contour.drawStep);
+  });
+  DrawCalculatorEntry(paint.painter, kContourKeypad, outcome);
+}
+
 void DrawComments(PagePaint& paint, ContourPageState& page) {
   SharedState& s = paint.shared;
   if (s.PageCommentRequest == kPageContour || s.PageCommentRequest == kCalculatorComment) {
@@ -413,6 +442,7 @@ void DrawComments(PagePaint& paint, ContourPageState& page) {
 
 void ContourReset(PageContext& context, ContourPageState& page) {
   ResetContour(page.contour, context.shared.Appointment);
+  context.shared.calculator.CalculatorLit = 0;
   context.shared.PageCommentRequest = kPageContour;
 }
 
@@ -441,6 +471,8 @@ void PaintContourPage(PagePaint& paint, ContourPageState& page) {
   Draw(paint, page, {kStepHeading, kColourHeading, kNextColourType});
   DrawColourBar(paint.painter, page.contour.colourType);
   Draw(paint, page, {kOperationHeading, kLimitArea, kClear});
+  DrawKeypad(paint.painter, kContourKeypad, s.calculator, paint.language() == Language::English);
+  ApplyCalculatorEntry(paint, page);
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   DrawContours(paint, page);
   paint.ShowCanvas();
@@ -457,8 +489,15 @@ void PaintContourPage(PagePaint& paint, ContourPageState& page) {
 bool ClickContourPage(PageContext& context, ContourPageState& page, int x, int y) {
   if (ClickControls<ContourPageState>(context, page, kContourControls, x, y)) return true;
   const BeltClick belt = ClickGrayBelt(kBelt, page.contour.range, context.shared.Appointment, x, y);
-  if (belt == BeltClick::Missed) return false;
-  if (belt != BeltClick::BeltMiddle) Topic(page, kTopicBelt);
+  if (belt != BeltClick::Missed) {
+    if (belt != BeltClick::BeltMiddle) Topic(page, kTopicBelt);
+    return true;
+  }
+  const std::optional<CalcKey> key = KeypadKeyAt(kContourKeypad, x, y);
+  if (!key) return false;
+  if (PressCalculatorKey(context.shared.calculator, *key)) {
+    context.shared.PageCommentRequest = kCalculatorComment;
+  }
   return true;
 }
 
