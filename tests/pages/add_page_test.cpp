@@ -145,6 +145,23 @@ TEST_F(AddColourPageFixture, BeltClicksKeepTheirGapAndDeselect) {
   EXPECT_EQ(Add().range.selectedValue, kSelectedNone);
 }
 
+TEST_F(AddColourPageFixture, CalculatorEntriesAndTheirTidying) {
+  session.Click(80, 359);  // t
+  EXPECT_EQ(session.Shared().calculator.CalculatorLit, 1);
+  session.Click(70, 581);  // ＡＣ: t = 0, so the range becomes 0..7
+  EXPECT_EQ(Add().range.f, 0);
+  EXPECT_EQ(Add().range.t, 7);
+  session.Click(20, 359);  // f
+  session.Click(20, 647);  // １
+  session.Click(20, 667);  // ０
+  session.Click(20, 667);  // ０
+  session.Click(20, 687);  // ＋: f = 100 passes t, which becomes 107
+  EXPECT_EQ(Add().range.f, 100);
+  EXPECT_EQ(Add().range.t, 107);
+  session.Click(30, kBeltRow);  // a belt click deselects and puts the calculator out
+  EXPECT_EQ(session.Shared().calculator.CalculatorLit, 0);
+}
+
 TEST_F(AddColourPageFixture, KeepWritesSlotSevenAndIdleLabelsDoNothing) {
   for (auto [x, y] : {std::pair{50, 96}, {80, 96}, {75, 70}}) {  // B, C and "2→"
     session.Click(x, y);

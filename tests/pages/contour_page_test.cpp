@@ -146,6 +146,27 @@ TEST_F(ContourPageFixture, ValueBoxesSelectAndSwitchTheContoursOff) {
   EXPECT_EQ(Contour().drawStep, 6);
 }
 
+// The keypad at this page's height: entries go to the selected value, then
+// the range and step are tidied; the label is never drawn lit.
+TEST_F(ContourPageFixture, CalculatorEntriesAndTheirTidying) {
+  session.Click(80, 200);  // t
+  EXPECT_EQ(session.Shared().calculator.CalculatorLit, 1);
+  session.Click(70, 533);  // ＡＣ: t = 0, then t = f + 2 and the step 2
+  EXPECT_EQ(Contour().range.t, 2);
+  EXPECT_EQ(Contour().drawStep, 2);
+  EXPECT_EQ(session.Shared().PageCommentRequest, kNoPageComment);
+  session.Click(20, 200);  // f
+  session.Click(50, 579);  // ５
+  session.Click(20, 639);  // ＋: f = 5, so t = 7
+  EXPECT_EQ(Contour().range.f, 5);
+  EXPECT_EQ(Contour().range.t, 7);
+  session.Click(40, 259);  // the step
+  session.Click(80, 559);  // ９
+  session.Click(20, 639);  // step 11 is more than t - f: 2
+  EXPECT_EQ(Contour().drawStep, 2);
+  EXPECT_NE(session.Pixel(9, 524), Rgb(16, 16, 16));  // no pressed frame on the label
+}
+
 TEST_F(ContourPageFixture, ColourTypeAndResetMarks) {
   for (int i = 0; i < 7; ++i) session.Click(88, 324);
   EXPECT_EQ(Contour().colourType, 1);  // 7 goes back to 1
