@@ -79,9 +79,31 @@ click 670 16
 click 40 611
 shot $work/dark-en.png
 SCRIPT
+# The Contour page with a range appointed from three pixels and limit area
+# on, then the Add page after a soft mix over a range appointed there.
+"$build/korvel-replay" - <<SCRIPT
+open sample.bmp
+start
+click 490 16
+click 30 92
+click 400 300
+click 600 200
+click 88 324
+click 88 324
+click 88 324
+click 50 383
+shot $work/contour-ja.png
+click 550 16
+click 30 236
+click 400 300
+click 600 200
+click 700 500
+click 20 418
+shot $work/add-ja.png
+SCRIPT
 # The replay tool writes compressed PNG files of its own, with no time stamp,
 # so an unchanged window gives unchanged files.
-for name in top-ja top-en keye-ja map-ja develop-en filter-ja gamon-ja gamon-en dyeing-ja dark-en; do
+for name in top-ja top-en keye-ja map-ja develop-en filter-ja gamon-ja gamon-en dyeing-ja dark-en contour-ja add-ja; do
   cp "$work/$name.png" "$shots/$name.png"
 done
 echo "screenshots written to $shots"

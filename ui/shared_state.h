@@ -7,6 +7,7 @@
 
 #include "image/keep_slots.h"
 #include "platform/language.h"
+#include "ui/appoint_readout.h"
 #include "ui/calculator.h"
 #include "ui/view_area.h"
 
@@ -76,6 +77,9 @@ struct SharedState {
   // survives page changes.
   Calculator calculator;
   KeepLedger keepLedger;  // where this session wrote keep files
+  // Read and appointed on the Contour and Add pages; the K.eye reset turns
+  // appointing off too.
+  AppointReadout Appointment;
 };
 
 }  // namespace korvel

@@ -1,17 +1,25 @@
 // The Add colour page: gradational colour along the gray values.
 #pragma once
 
+#include <span>
+
+#include "pages/add/add_colour.h"
+#include "ui/controls.h"
 #include "ui/page.h"
 
 namespace korvel {
 
-struct AddPageState {};
+struct AddPageState {
+  AddColourState add;
+  int AddCommentSelector = 0;  // 1..9 names the help topic of the last click
+};
 
-void AddReset(PageContext& context, AddPageState& add);
+void AddReset(PageContext& context, AddPageState& page);
 
-void EnterAddPage(PageContext& context, AddPageState& add, int from);
-void PaintAddPage(PagePaint& paint, AddPageState& add);
-bool ClickAddPage(PageContext& context, AddPageState& add, int x, int y);
+void EnterAddPage(PageContext& context, AddPageState& page, int from);
+void PaintAddPage(PagePaint& paint, AddPageState& page);
+bool ClickAddPage(PageContext& context, AddPageState& page, int x, int y);
+std::span<const ControlRow<AddPageState>> AddPageControls();
 
 inline constexpr PageFunctions<AddPageState> kAddPage{
     .paint = PaintAddPage, .click = ClickAddPage, .enter = EnterAddPage};

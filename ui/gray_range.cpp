@@ -1,0 +1,181 @@
+// Appointing the gray range, the gray belt switch and the range's tidying.
+#include "ui/gray_range.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "ui/marks.h"
+
+namespace korvel {
+namespace {
+
+// The weights are the doubles nearest the decimal ones; the sums are formed
+// from them with a 64-bit significand.
+constexpr long double kRedWeight = static_cast<long double>(0.299);
+constexpr long double kGreenWeight = static_cast<long double>(0.587);
+constexpr long double kBlueWeight = static_cast<long double>(0.114);
+
+constexpr ColorRef kGrayBeltOutline = Rgb(192, 192, 192);
+constexpr int kGrayDiamondSize = 20;
+constexpr int kLeftDiamondX = 2;
+constexpr int kRightDiamondX = 78;
+constexpr int kGrayDiamondStep = 8;
+
+bool IsByte(int v) {
+  return static_cast<unsigned>(v) <= 255u;
+}
+
+bool Inside(int v, int low, int high) {
+  return low < v && v < high;
+}
+
+}  // namespace
+
+int AppointGrayExact(int red, int green, int blue) {
+  const long double sum = (kRedWeight * red + kGreenWeight * green) + kBlueWeight * blue;
+  return static_cast<int>(sum + 0.5L);
+}
+
+int AppointGray(int red, int green, int blue) {
+  if (IsByte(red) && IsByte(green) && IsByte(blue)) {
+    // Off a tie the extended sum lies within 1e-13 of the decimal one, far
+    // closer than the 0.001 that separates it from the rounding boundary.
+    const int thousandths = 299 * red + 587 * green + 114 * blue;
+    if (thousandths % 1000 != 500) return (thousandths + 500) / 1000;
+  }
+  return AppointGrayExact(red, green, blue);
+}
+
+bool ReadAtPointer(AppointReadout& readout, ConstPlaneSetView work, int pointerX, int pointerY) {
+  const int w = work.Width();
+  const int h = work.Height();
+  if (!Inside(pointerX, 100, 100 + w) || !Inside(pointerY, 32, 32 + h)) return false;
+  const int column = pointerX - 100;
+  // Plane rows count up from the bottom, so this is the display row just
+  // above the one under the pointer.
+  const int row = h - (pointerY - 32);
+  readout.readRed = work.red.At(column, row);
+  readout.readGreen = work.green.At(column, row);
+  readout.readBlue = work.blue.At(column, row);
+  readout.readGray = AppointGrayExact(readout.readRed, readout.readGreen, readout.readBlue);
+  return true;
+}
+
+void FoldAppointment(AppointReadout& readout, GrayRange& range) {
+  if (readout.readGray != 0) {
+    readout.appointedMin = std::min(readout.appointedMin, readout.readGray);
+    readout.appointedMax = std::max(readout.appointedMax, readout.readGray);
+  }
+  range.f = readout.appointedMin;
+  range.t = readout.appointedMax;
+}
+
+void ClearAppointment(AppointReadout& readout) {
+  readout.appointedMin = 255;
+  readout.appointedMax = 0;
+  readout.readRed = readout.readGreen = readout.readBlue = readout.readGray = 0;
+}
+
+void ToggleAppoint(AppointReadout& readout, bool forgetLastRead) {
+  if (readout.appointing != 0) {
+    readout.appointing = 0;
+    return;
+  }
+  readout.appointing = 1;
+  readout.appointedMin = 255;
+  readout.appointedMax = 0;
+  if (forgetLastRead) {
+    readout.readRed = readout.readGreen = readout.readBlue = readout.readGray = 0;
+  }
+}
+
+BeltClick ClickGrayBelt(const GrayBelt& belt, GrayRange& range, AppointReadout& readout, int x,
+                        int y) {
+  if (!Inside(y, belt.y0, belt.y0 + kGrayDiamondSize)) return BeltClick::Missed;
+  const int leftMiddle = kLeftDiamondX + kGrayDiamondSize / 2;
+  const int rightMiddle = kRightDiamondX + kGrayDiamondSize / 2;
+  if (Inside(x, kLeftDiamondX, leftMiddle)) {
+    readout.appointing = 0;
+    range.f = std::max(range.f - kGrayDiamondStep, 0);
+    return BeltClick::LeftDiamond;
+  }
+  if (Inside(x, leftMiddle, kLeftDiamondX + kGrayDiamondSize)) {
+    readout.appointing = 0;
+    range.f = std::min(range.f + kGrayDiamondStep, range.t - belt.gap);
+    return BeltClick::LeftDiamond;
+  }
+  if (Inside(x, kBeltLeft, kBeltRight)) {
+    readout.appointing = 0;
+    const int middle = kBeltLeft + (kBeltWidth * (range.f + range.t)) / 510;
+    const int value = (255 * (x - kBeltLeft)) / kBeltWidth;
+    if (x < middle) {
+      range.f = value;
+    } else if (x > middle) {
+      range.t = value;
+    } else {
+      return BeltClick::BeltMiddle;
+    }
+    return BeltClick::Belt;
+  }
+  if (Inside(x, kRightDiamondX, rightMiddle)) {
+    readout.appointing = 0;
+    range.t = std::max(range.t - kGrayDiamondStep, range.f + belt.gap);
+    return BeltClick::RightDiamond;
+  }
+  if (Inside(x, rightMiddle, kRightDiamondX + kGrayDiamondSize)) {
+    readout.appointing = 0;
+    range.t = std::min(range.t + kGrayDiamondStep, 255);
+    return BeltClick::RightDiamond;
+  }
+  return BeltClick::Missed;
+}
+
+BeltBand BeltBandOf(const GrayRange& range) {
+  if (range.f > range.t) return {};
+  return {kBeltLeft + (kBeltWidth * range.f) / 256, kBeltLeft + (kBeltWidth * range.t) / 256};
+}
+
+void DrawGrayBelt(Painter& painter, const GrayBelt& belt, const GrayRange& range) {
+  LeftRightDiamond(painter, kLeftDiamondX, belt.y0, belt.color, kGrayDiamondSize);
+  painter.SelectPen(1, kGrayBeltOutline);
+  painter.MoveTo(kBeltLeft, belt.y0);
+  painter.LineTo(kBeltRight, belt.y0);
+  painter.LineTo(kBeltRight, belt.y0 + kGrayDiamondSize);
+  painter.LineTo(kBeltLeft, belt.y0 + kGrayDiamondSize);
+  painter.LineTo(kBeltLeft, belt.y0);
+  const BeltBand band = BeltBandOf(range);
+  painter.SelectPen(1, belt.color);
+  for (int x = band.first; x <= band.last; ++x) {
+    painter.MoveTo(x, belt.y0);
+    painter.LineTo(x, belt.y0 + kGrayDiamondSize);
+  }
+  LeftRightDiamond(painter, kRightDiamondX, belt.y0, belt.color, kGrayDiamondSize);
+}
+
+void NormaliseContourRange(GrayRange& range, int& drawStep) {
+  range.f = std::clamp(range.f, 0, 255);
+  range.t = std::clamp(range.t, 0, 255);
+  if (range.t <= range.f) {
+    range.t = range.f + 2;
+    drawStep = 2;
+  }
+  if (range.t - range.f < drawStep) drawStep = range.t - range.f;
+  if (drawStep < 2) drawStep = 1;
+  if (drawStep > 32) drawStep = 32;
+}
+
+void NormaliseAddRange(GrayRange& range) {
+  if (range.f < 0) range.f = 0;
+  if (range.t < range.f) range.t = range.f + 7;
+  if (range.t > 255) range.t = 255;
+  if (range.t < 1) {
+    range.f = 0;
+    range.t = 7;
+  }
+  if (range.f > 249) {
+    range.f = 249;
+    range.t = 255;
+  }
+}
+
+}  // namespace korvel
