@@ -214,8 +214,7 @@ void ServeKeepAndSave(PagePaint& paint, const DarkPageState& dark, bool keep, bo
   if (save) {
     LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
     s.ColourSaveRequest = 0;
-    SaveAs(paint.host, s.UiLanguage, s.ViewScale, s.LastPictureWidth, s.LastPictureHeight,
-           paint.planes);
+    SaveShownPictureAs(paint);
   }
 }
 

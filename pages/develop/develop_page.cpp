@@ -176,8 +176,7 @@ void ServeKeepAndSave(PagePaint& paint) {
   if (s.SaveAsRequest == 1) {
     LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
     s.SaveAsRequest = 0;
-    SaveAs(paint.host, s.UiLanguage, s.ViewScale, s.LastPictureWidth, s.LastPictureHeight,
-           paint.planes);
+    SaveShownPictureAs(paint);
   }
 }
 

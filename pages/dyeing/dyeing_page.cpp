@@ -251,8 +251,7 @@ void ServeKeepAndSave(PagePaint& paint, const DyeingPageState& dyeing, bool keep
   if (save) {
     LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
     s.ColourSaveRequest = 0;
-    SaveAs(paint.host, s.UiLanguage, s.ViewScale, s.LastPictureWidth, s.LastPictureHeight,
-           paint.planes);
+    SaveShownPictureAs(paint);
   }
 }
 

@@ -292,8 +292,7 @@ void ServeSave(PagePaint& paint) {
   if (s.ColourSaveRequest != 1) return;
   LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   s.ColourSaveRequest = 0;
-  SaveAs(paint.host, s.UiLanguage, s.ViewScale, s.LastPictureWidth, s.LastPictureHeight,
-         paint.planes);
+  SaveShownPictureAs(paint);
 }
 
 void DrawIntroduction(PagePaint& paint) {

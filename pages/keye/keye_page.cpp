@@ -9,6 +9,7 @@
 #include "pages/keye/korvel_eye.h"
 #include "ui/control_rows.h"
 #include "ui/help_comments.h"
+#include "ui/page_paint.h"
 #include "ui/tab_bar.h"
 
 namespace korvel {
@@ -275,8 +276,7 @@ void ServeKeepAndSave(PagePaint& paint) {
   if (s.SaveAsRequest == 1) {
     LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
     s.SaveAsRequest = 0;
-    SaveAs(paint.host, s.UiLanguage, s.ViewScale, s.LastPictureWidth, s.LastPictureHeight,
-           paint.planes);
+    SaveShownPictureAs(paint);
   }
 }
 
