@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/vector_clones.h"
+
 namespace korvel {
 namespace {
 
@@ -17,15 +19,34 @@ void CopyPlanes(const PlaneSet& from, PlaneSet& to, int width, int height) {
   }
 }
 
+// The row loops of the conversions, which every paint runs over the whole
+// canvas; as separate functions over unaliased buffers they are vectorised.
+KORVEL_VECTOR_CLONES void LoadBgrRow(const std::uint8_t* __restrict pixels,
+                                     std::int32_t* __restrict blue, std::int32_t* __restrict green,
+                                     std::int32_t* __restrict red, int count) {
+  for (int col = 0; col < count; ++col) {
+    blue[col] = pixels[3 * col];
+    green[col] = pixels[3 * col + 1];
+    red[col] = pixels[3 * col + 2];
+  }
+}
+
+KORVEL_VECTOR_CLONES void StoreBgrRow(const std::int32_t* __restrict blue,
+                                      const std::int32_t* __restrict green,
+                                      const std::int32_t* __restrict red,
+                                      std::uint8_t* __restrict pixels, int count) {
+  for (int col = 0; col < count; ++col) {
+    pixels[3 * col] = static_cast<std::uint8_t>(blue[col] & 0xff);
+    pixels[3 * col + 1] = static_cast<std::uint8_t>(green[col] & 0xff);
+    pixels[3 * col + 2] = static_cast<std::uint8_t>(red[col] & 0xff);
+  }
+}
+
 void LoadFromBitmap(PlaneSet& to, ConstCanvasBytes bytes, int width, int height) {
   for (int row = 0; row < height; ++row) {
-    for (int col = 0; col < width; ++col) {
-      const std::size_t index = static_cast<std::size_t>(row) * kCanvasWidth + col;
-      const std::uint8_t* pixel = bytes.data() + index * 3;
-      to.blue[index] = pixel[0];
-      to.green[index] = pixel[1];
-      to.red[index] = pixel[2];
-    }
+    const std::size_t start = static_cast<std::size_t>(row) * kCanvasWidth;
+    LoadBgrRow(bytes.data() + start * 3, to.blue.data() + start, to.green.data() + start,
+               to.red.data() + start, width);
   }
 }
 
@@ -59,14 +80,11 @@ void StoreWorkToBitmap(const ImagePlanes& planes, CanvasBytes bytes, int width, 
 
 void StoreWorkRowsToBitmap(const ImagePlanes& planes, CanvasBytes bytes, int width, int fromRow,
                            int toRow) {
+  const PlaneSet& work = planes.work;
   for (int row = fromRow; row < toRow; ++row) {
-    for (int col = 0; col < width; ++col) {
-      const std::size_t index = static_cast<std::size_t>(row) * kCanvasWidth + col;
-      std::uint8_t* pixel = bytes.data() + index * 3;
-      pixel[0] = static_cast<std::uint8_t>(planes.work.blue[index] & 0xff);
-      pixel[1] = static_cast<std::uint8_t>(planes.work.green[index] & 0xff);
-      pixel[2] = static_cast<std::uint8_t>(planes.work.red[index] & 0xff);
-    }
+    const std::size_t start = static_cast<std::size_t>(row) * kCanvasWidth;
+    StoreBgrRow(work.blue.data() + start, work.green.data() + start, work.red.data() + start,
+                bytes.data() + start * 3, width);
   }
 }
 

@@ -34,7 +34,7 @@ void DecodeMaskedRow(ByteReader& reader, const BmpLayout& layout, int count, std
 }
 
 void DecodeBgrRow(ByteReader& reader, int count, std::uint8_t* out) {
-  for (int x = 0; x < 3 * count; ++x) out[x] = reader.U8();
+  reader.Copy(out, static_cast<std::size_t>(count) * 3);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // A bounds-checked little-endian reader over the bytes of a BMP file.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace korvel::bmp {
@@ -51,6 +53,16 @@ class ByteReader {
     return low | (static_cast<std::uint32_t>(U16()) << 16);
   }
   std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+
+  // count bytes at once, as count calls of U8 would give them: the bytes
+  // past the end are zero and mark the reader overrun.
+  void Copy(std::uint8_t* out, std::size_t count) {
+    const std::size_t available = std::min<std::size_t>(count, Remaining());
+    std::memcpy(out, bytes_.data() + position_, available);
+    std::memset(out + available, 0, count - available);
+    position_ += available;
+    if (available < count) overrun_ = true;
+  }
 
  private:
   std::span<const std::uint8_t> bytes_;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/vector_clones.h"
+
 namespace korvel {
 namespace {
 
@@ -28,8 +30,14 @@ StepRange StepsWithin(std::int64_t start, int direction, std::int64_t steps, std
   return {std::max<std::int64_t>(first, 0), std::min<std::int64_t>(last, steps - 1)};
 }
 
-ColorRef FromDibPixel(const std::uint8_t* bgr) {
-  return Rgb(bgr[2], bgr[1], bgr[0]);
+// One row of a bitmap copy, the hottest loop of every paint that shows the
+// canvas: blue-green-red bytes to surface pixels.
+KORVEL_VECTOR_CLONES void CopyBgrRow(const std::uint8_t* __restrict bgr, ColorRef* __restrict out,
+                                     std::int64_t count) {
+  for (std::int64_t i = 0; i < count; ++i) {
+    out[i] = static_cast<ColorRef>(bgr[3 * i + 2]) | static_cast<ColorRef>(bgr[3 * i + 1]) << 8 |
+             static_cast<ColorRef>(bgr[3 * i]) << 16;
+  }
 }
 
 }  // namespace
@@ -116,10 +124,10 @@ void Painter::Blit(const Dib& source, int x, int y, int width, int height, int s
   for (std::int64_t row = firstRow; row < endRow; ++row) {
     const std::uint8_t* from = source.ScreenRow(static_cast<int>(sourceTop + row));
     const std::int64_t rowStart = (top + row) * surface_.width + left;
-    for (std::int64_t column = firstColumn; column < endColumn; ++column) {
-      surface_.pixels[static_cast<std::size_t>(rowStart + column)] =
-          FromDibPixel(from + 3 * column);
-    }
+    if (firstColumn >= endColumn) continue;
+    CopyBgrRow(from + 3 * firstColumn,
+               surface_.pixels.data() + static_cast<std::size_t>(rowStart + firstColumn),
+               endColumn - firstColumn);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pages/keye/vector_clones.h"
+#include "platform/vector_clones.h"
 
 namespace korvel {
 namespace {

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "pages/keye/vector_clones.h"
+#include "platform/vector_clones.h"
 
 namespace korvel {
 namespace {
