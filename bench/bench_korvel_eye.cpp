@@ -157,6 +157,27 @@ void Report(benchmark::State& state, const char* name, const Timing& t) {
   state.counters[std::string(name) + "_caller_cpu_ms"] = t.caller;
 }
 
+// Whether the pass, as this optimised build compiles it, gives every value of
+// the direct form for all three variants, on one thread and on all of them:
+// the tests run an unoptimised build, whose arithmetic the vector clones may
+// not share.
+bool PassMatchesDirectForm() {
+  korvel::WorkerPool one(1);
+  for (int variant : {korvel::kKorvelEyeLight, korvel::kKorvelEyeBoth, korvel::kKorvelEyeDark}) {
+    const auto settings = SettingsFor(variant);
+    auto direct = PhotoPlanes();
+    korvel::reference::DirectPass(*direct, kCanvasWidth, kCanvasHeight, kWindow, settings);
+    for (korvel::WorkerPool* pool : {&one, &AllCores()}) {
+      auto pass = PhotoPlanes();
+      korvel::KorvelEyePass(*pass, kCanvasWidth, kCanvasHeight, kWindow, settings, nullptr, *pool);
+      for (int c = 0; c < 3; ++c) {
+        if (pass->work.Channel(c) != direct->work.Channel(c)) return false;
+      }
+    }
+  }
+  return true;
+}
+
 // The direct form, the pass on one thread and on all of them, and the whole
 // K.eye paint with a pass (and without, for scale), side by side in one run,
 // with the ratios to the direct form. Other work on the machine stretches the
@@ -185,6 +206,10 @@ void BM_KorvelEyeSideBySide(benchmark::State& state) {
     bare = TimeRuns(41, nothing, [&] { session.PaintWithoutPass(); });
   }
   state.counters["threads"] = AllCores().Threads();
+  state.counters["identical_to_direct"] = PassMatchesDirectForm() ? 1 : 0;
+  if (state.counters["identical_to_direct"] == 0) {
+    state.SkipWithError("the pass differs from the direct form");
+  }
   Report(state, "direct", direct);
   Report(state, "pass1", single);
   Report(state, "passN", all);

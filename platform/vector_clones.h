@@ -10,7 +10,8 @@
 #define KORVEL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 // AVX-512 brings fused multiply-add, and the compiler contracts a * b + c into
 // it, which skips one rounding. Only for loops whose every product and partial
-// sum is exact, where there is no rounding to skip.
+// sum is exact, where there is no rounding to skip, or in a source file built
+// with -ffp-contract=off (see CMakeLists.txt), where nothing is contracted.
 #define KORVEL_EXACT_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 // Out of line all the same: inlined into its caller, a loop loses the restrict

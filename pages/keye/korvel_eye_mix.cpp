@@ -62,7 +62,9 @@ KORVEL_LOOP_HELPER void MixBytes(const std::int32_t* __restrict amplified,
   for (int x = first; x < last; ++x) out[x] = Mixed(amplified[x], own[x], keep[x]);
 }
 
-KORVEL_VECTOR_CLONES
+// This file is built without contraction, so the luminance keeps each of its
+// roundings in the AVX-512 clone too.
+KORVEL_EXACT_VECTOR_CLONES
 void MixByteRows(const LineSums& sums, const LineSignals& signals, const double* limit,
                  const std::array<const std::int32_t*, 3>& own, int first, int last,
                  const std::array<std::int32_t*, 3>& out) {
