@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/korvel_application.h"
+#include "bench/bench_session.h"
 #include "image/planes.h"
 #include "pages/develop/colour_operations.h"
 #include "pages/develop/zoom_development.h"
@@ -22,41 +23,17 @@
 namespace korvel {
 namespace {
 
-// One picture file for the whole run, written once into a temporary folder
-// that also takes the keep files.
+// One picture file for the whole run; its folder takes the keep files.
 const std::string& PicturePath() {
-  static const std::string path = [] {
-    const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-develop";
-    std::filesystem::create_directories(folder);
-    auto planes = std::make_unique<PlaneSet>();
-    sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
-    const std::string file = (folder / "photo.bmp").string();
-    testing::WritePlanesAsBmp(file, *planes);
-    std::filesystem::current_path(folder);
-    return file;
-  }();
+  static const std::string path = bench::WritePhotoFile("korvel-bench-develop");
   return path;
 }
 
-FontStore& Fonts() {
-  static std::unique_ptr<FontStore> fonts = std::move(FontStore::Open().value());
-  return *fonts;
-}
-
 // The application on the Map page with the area in the middle of the picture.
-struct MapSession {
-  std::ostringstream log;
-  KorvelApplication app;
-  HeadlessHost host{app, Fonts(), log};
-  MapSession() {
-    host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(PicturePath())});
-    host.Start("bench");
+struct MapSession : bench::HeadlessSession {
+  MapSession() : HeadlessSession(PicturePath()) {
     Click(310, 16);
     Click(580, 368);
-  }
-  void Click(int x, int y) {
-    host.Deliver({MessageKind::LeftButtonDown, x, y});
-    host.Deliver({MessageKind::LeftButtonUp, x, y});
   }
 };
 

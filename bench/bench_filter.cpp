@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/korvel_application.h"
+#include "bench/bench_session.h"
 #include "image/channel_stats.h"
 #include "image/plane_view.h"
 #include "image/planes.h"
@@ -73,38 +74,14 @@ void BM_FilterPaintImageWork(benchmark::State& state) {
   }
 }
 
-// One picture file for the whole run, written once into a temporary folder.
+// One picture file for the whole run.
 const std::string& PicturePath() {
-  static const std::string path = [] {
-    const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-filter";
-    std::filesystem::create_directories(folder);
-    auto planes = std::make_unique<PlaneSet>();
-    sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
-    const std::string file = (folder / "photo.bmp").string();
-    testing::WritePlanesAsBmp(file, *planes);
-    std::filesystem::current_path(folder);  // keep files land here
-    return file;
-  }();
+  static const std::string path = bench::WritePhotoFile("korvel-bench-filter");
   return path;
 }
 
-FontStore& Fonts() {
-  static std::unique_ptr<FontStore> fonts = std::move(FontStore::Open().value());
-  return *fonts;
-}
-
-struct Session {
-  std::ostringstream log;
-  KorvelApplication app;
-  HeadlessHost host{app, Fonts(), log};
-  Session() {
-    host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(PicturePath())});
-    host.Start("bench");
-  }
-  void Click(int x, int y) {
-    host.Deliver({MessageKind::LeftButtonDown, x, y});
-    host.Deliver({MessageKind::LeftButtonUp, x, y});
-  }
+struct Session : bench::HeadlessSession {
+  Session() : HeadlessSession(PicturePath()) {}
 };
 
 // Whole paints of the Filter page: reload, re-render from the snapshot,

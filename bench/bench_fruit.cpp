@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/korvel_application.h"
+#include "bench/bench_session.h"
 #include "image/plane_view.h"
 #include "pages/fruit/fruit_composition.h"
 #include "platform/headless/headless_host.h"
@@ -72,40 +73,15 @@ void BM_FruitPaintImageWork(benchmark::State& state) {
   }
 }
 
-// One picture file for the whole run, written once into a temporary folder.
+// One picture file for the whole run; its folder takes the keep files.
 const std::string& PicturePath() {
-  static const std::string path = [] {
-    const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-fruit";
-    std::filesystem::create_directories(folder);
-    auto planes = std::make_unique<PlaneSet>();
-    sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
-    const std::string file = (folder / "photo.bmp").string();
-    testing::WritePlanesAsBmp(file, *planes);
-    std::filesystem::current_path(folder);  // keep files land here
-    return file;
-  }();
+  static const std::string path = bench::WritePhotoFile("korvel-bench-fruit");
   return path;
 }
 
-FontStore& Fonts() {
-  static std::unique_ptr<FontStore> fonts = std::move(FontStore::Open().value());
-  return *fonts;
-}
-
 // The program on the Fruit page, entered from the Top page.
-struct FruitSession {
-  std::ostringstream log;
-  KorvelApplication app;
-  HeadlessHost host{app, Fonts(), log};
-  FruitSession() {
-    host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(PicturePath())});
-    host.Start("bench");
-    Click(250, 16);
-  }
-  void Click(int x, int y) {
-    host.Deliver({MessageKind::LeftButtonDown, x, y});
-    host.Deliver({MessageKind::LeftButtonUp, x, y});
-  }
+struct FruitSession : bench::HeadlessSession {
+  FruitSession() : HeadlessSession(PicturePath()) { Click(250, 16); }
 };
 
 // Reload, controls, source, statistics and tab row; no composition.

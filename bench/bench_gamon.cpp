@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/korvel_application.h"
+#include "bench/bench_session.h"
 #include "pages/gamon/gamon_display.h"
 #include "pages/gamon/gamon_graphs.h"
 #include "platform/headless/headless_host.h"
-#include "tests/support/photo_like.h"
 #include "tests/support/test_pictures.h"
 
 namespace korvel {
@@ -25,43 +25,18 @@ struct Fixture {
   ViewArea area;
   int fineMove = 0;
 
-  Fixture() { testing::FillPhotoLike(planes->work, kCanvasWidth, kCanvasHeight); }
+  Fixture() { sample::FillPhotoLike(planes->work, kCanvasWidth, kCanvasHeight); }
   ConstPlaneSetView Whole() const { return ViewOf(static_cast<const PlaneSet&>(planes->work)); }
 };
 
-// One picture file for the whole run, written once into a temporary folder.
+// One picture file for the whole run; its folder takes the keep files.
 const std::string& PicturePath() {
-  static const std::string path = [] {
-    const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-gamon";
-    std::filesystem::create_directories(folder);
-    auto planes = std::make_unique<PlaneSet>();
-    testing::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
-    const std::string file = (folder / "photo.bmp").string();
-    testing::WritePlanesAsBmp(file, *planes);
-    std::filesystem::current_path(folder);  // keep files land here
-    return file;
-  }();
+  static const std::string path = bench::WritePhotoFile("korvel-bench-gamon");
   return path;
 }
 
-FontStore& Fonts() {
-  static std::unique_ptr<FontStore> fonts = std::move(FontStore::Open().value());
-  return *fonts;
-}
-
-struct Session {
-  std::ostringstream log;
-  KorvelApplication app;
-  HeadlessHost host{app, Fonts(), log};
-  Session() {
-    host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(PicturePath())});
-    host.Start("bench");
-    Click(730, 16);  // the Gamon tab
-  }
-  void Click(int x, int y) {
-    host.Deliver({MessageKind::LeftButtonDown, x, y});
-    host.Deliver({MessageKind::LeftButtonUp, x, y});
-  }
+struct Session : bench::HeadlessSession {
+  Session() : HeadlessSession(PicturePath()) { Click(730, 16); }  // the Gamon tab
 };
 
 // The whole paint: reload, composition, showing, labels and tabs.

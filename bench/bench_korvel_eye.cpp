@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/korvel_application.h"
+#include "bench/bench_session.h"
 #include "image/channel_stats.h"
 #include "image/planes.h"
 #include "pages/keye/korvel_eye.h"
@@ -81,33 +82,14 @@ void BM_KorvelEyePass(benchmark::State& state) {
 // reloaded from disk at every paint as in the program.
 class KeyeSession {
  public:
-  KeyeSession() {
-    const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-keye";
-    std::filesystem::create_directories(folder);
-    auto planes = std::make_unique<korvel::PlaneSet>();
-    korvel::sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
-    const auto picture = folder / "photo.bmp";
-    korvel::testing::WritePlanesAsBmp(picture.string(), *planes);
-    std::filesystem::current_path(folder);  // keep files land here
-    fonts_ = std::move(korvel::FontStore::Open().value());
-    host_ = std::make_unique<korvel::HeadlessHost>(app_, *fonts_, log_);
-    host_->QueueOpenAnswer(korvel::DialogAnswer{picture});
-    host_->Start("bench");
-    Click(430, 16);  // the K.eye tab
+  KeyeSession() : session_(korvel::bench::WritePhotoFile("korvel-bench-keye")) {
+    session_.Click(430, 16);  // the K.eye tab
   }
-  void PaintWithLightPass() { Click(50, 170); }  // B: one Light pass in the paint
-  void PaintWithoutPass() { host_->Expose(); }
+  void PaintWithLightPass() { session_.Click(50, 170); }  // B: one Light pass in the paint
+  void PaintWithoutPass() { session_.host.Expose(); }
 
  private:
-  void Click(int x, int y) {
-    host_->Deliver({korvel::MessageKind::LeftButtonDown, x, y});
-    host_->Deliver({korvel::MessageKind::LeftButtonUp, x, y});
-  }
-
-  std::ostringstream log_;
-  korvel::KorvelApplication app_;
-  std::unique_ptr<korvel::FontStore> fonts_;
-  std::unique_ptr<korvel::HeadlessHost> host_;
+  korvel::bench::HeadlessSession session_;
 };
 
 double ProcessorMs(clockid_t clock) {

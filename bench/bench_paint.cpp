@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/korvel_application.h"
+#include "bench/bench_session.h"
 #include "platform/bmp_decoder.h"
 #include "platform/headless/headless_host.h"
 #include "tests/support/test_pictures.h"
@@ -16,38 +17,14 @@
 namespace korvel {
 namespace {
 
-// One picture file for the whole run, written once into a temporary folder.
+// One picture file for the whole run.
 const std::string& PicturePath() {
-  static const std::string path = [] {
-    const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-paint";
-    std::filesystem::create_directories(folder);
-    auto planes = std::make_unique<PlaneSet>();
-    sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
-    const std::string file = (folder / "photo.bmp").string();
-    testing::WritePlanesAsBmp(file, *planes);
-    std::filesystem::current_path(folder);  // keep files land here
-    return file;
-  }();
+  static const std::string path = bench::WritePhotoFile("korvel-bench-paint");
   return path;
 }
 
-FontStore& Fonts() {
-  static std::unique_ptr<FontStore> fonts = std::move(FontStore::Open().value());
-  return *fonts;
-}
-
-struct Session {
-  std::ostringstream log;
-  KorvelApplication app;
-  HeadlessHost host{app, Fonts(), log};
-  Session() {
-    host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(PicturePath())});
-    host.Start("bench");
-  }
-  void Click(int x, int y) {
-    host.Deliver({MessageKind::LeftButtonDown, x, y});
-    host.Deliver({MessageKind::LeftButtonUp, x, y});
-  }
+struct Session : bench::HeadlessSession {
+  Session() : HeadlessSession(PicturePath()) {}
 };
 
 void BM_TopPagePaint(benchmark::State& state) {
@@ -99,7 +76,7 @@ void BM_StagePlanes(benchmark::State& state) {
 
 void BM_StageShow(benchmark::State& state) {
   Surface client(kClientWidth, kClientHeight);
-  Painter painter(client, Fonts());
+  Painter painter(client, bench::BenchFonts());
   const Dib canvas = Dib::Create(kCanvasWidth, kCanvasHeight);
   for (auto _ : state) {
     painter.Blit(canvas, 100, 32, kCanvasWidth, kCanvasHeight);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/korvel_application.h"
+#include "bench/bench_session.h"
 #include "platform/headless/headless_host.h"
 #include "platform/picture_loader.h"
 #include "tests/support/photo_files.h"
@@ -70,20 +71,7 @@ const std::string& PngPath() {
   return path;
 }
 
-FontStore& Fonts() {
-  static std::unique_ptr<FontStore> fonts = std::move(FontStore::Open().value());
-  return *fonts;
-}
-
-struct Session {
-  std::ostringstream log;
-  KorvelApplication app;
-  HeadlessHost host{app, Fonts(), log};
-  explicit Session(const std::string& picture) {
-    host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(picture)});
-    host.Start("bench");
-  }
-};
+using Session = bench::HeadlessSession;
 
 void BM_TopRepaintCanvasBmp(benchmark::State& state) {
   Session session(BmpPath());

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/korvel_application.h"
+#include "bench/bench_session.h"
 #include "image/plane_view.h"
 #include "image/planes.h"
 #include "pages/dark/dark_change.h"
@@ -20,38 +21,14 @@
 namespace korvel {
 namespace {
 
-// One picture file for the whole run, written once into a temporary folder.
+// One picture file for the whole run.
 const std::string& PicturePath() {
-  static const std::string path = [] {
-    const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-tint";
-    std::filesystem::create_directories(folder);
-    auto planes = std::make_unique<PlaneSet>();
-    sample::FillPhotoLike(*planes, kCanvasWidth, kCanvasHeight);
-    const std::string file = (folder / "photo.bmp").string();
-    testing::WritePlanesAsBmp(file, *planes);
-    std::filesystem::current_path(folder);  // keep files land here
-    return file;
-  }();
+  static const std::string path = bench::WritePhotoFile("korvel-bench-tint");
   return path;
 }
 
-FontStore& Fonts() {
-  static std::unique_ptr<FontStore> fonts = std::move(FontStore::Open().value());
-  return *fonts;
-}
-
-struct Session {
-  std::ostringstream log;
-  KorvelApplication app;
-  HeadlessHost host{app, Fonts(), log};
-  Session() {
-    host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(PicturePath())});
-    host.Start("bench");
-  }
-  void Click(int x, int y) {
-    host.Deliver({MessageKind::LeftButtonDown, x, y});
-    host.Deliver({MessageKind::LeftButtonUp, x, y});
-  }
+struct Session : bench::HeadlessSession {
+  Session() : HeadlessSession(PicturePath()) {}
 };
 
 // "only" mode: every paint tints the snapshot once (faint base, middle tones, red).
