@@ -1,5 +1,7 @@
-// The raised and pressed frames of a labelled box.
+// The raised and pressed frames of a labelled box, and where its text goes.
 #include "ui/label_box.h"
+
+#include <algorithm>
 
 namespace korvel {
 namespace {
@@ -33,10 +35,39 @@ void DrawRaisedFrame(Painter& painter, const LabelBox& b) {
 
 }  // namespace
 
+LabelTextPlace FitLabelText(Painter& painter, int boxWidth, std::string_view text) {
+  const FontSpec current = painter.CurrentFont();
+  if (current.face != FaceKind::System) return {kLabelTextInset, current};
+  const int smallest = std::min(current.height, kSmallestFittedHeight);
+  LabelTextPlace place{kLabelTextInset, current};
+  for (int height = current.height; height >= smallest; --height) {
+    painter.SelectFont({current.face, height});
+    const int room = boxWidth - painter.TextWidth(text);
+    if (room >= 0) {
+      place = {std::min(room, kLabelTextInset), painter.CurrentFont()};
+      break;
+    }
+  }
+  painter.SelectFont(current);
+  return place;
+}
+
+void DrawFittedText(Painter& painter, int x, int y, int boxWidth, std::string_view text) {
+  const FontSpec current = painter.CurrentFont();
+  const LabelTextPlace place = FitLabelText(painter, boxWidth, text);
+  painter.SelectFont(place.font);
+  painter.TextOut(x + place.inset, y, text);
+  painter.SelectFont(current);
+}
+
 void DrawLabelBox(Painter& painter, const LabelBox& box, std::string_view text, LabelLook look,
                   ColorRef textColor) {
   painter.SetTextColor(textColor);
-  painter.TextOut(box.x + 2, box.y, text);
+  if (look == LabelLook::Heading) {
+    painter.TextOut(box.x + kLabelTextInset, box.y, text);
+  } else {
+    DrawFittedText(painter, box.x, box.y, box.width, text);
+  }
   if (look == LabelLook::Pressed) {
     DrawPressedFrame(painter, box);
   } else if (look == LabelLook::Raised) {

@@ -32,8 +32,32 @@ struct LabelBox {
   constexpr Rect Area() const { return {x, y, x + width, y + kLabelBoxHeight}; }
 };
 
-// Draws the text at (x + 2, y) in the font the paint has current and the
-// given colour, then the frame the look asks for.
+// Where a framed label's text goes: 2 pixels in from the box's left edge,
+// in the font the paint has current. In the system face, whose glyphs are
+// wider than the boxes were drawn for, a text too wide to end inside the box
+// from there moves left, up to the edge itself, and if that is not enough
+// takes the face a pixel smaller at a time, down to kSmallestFittedHeight,
+// so it is read whole rather than cut by the heavy right edge. A text that
+// fits in none of these ways, and any text in the fixed-pitch label face
+// (whose heights the pages choose), keeps the usual place.
+constexpr int kLabelTextInset = 2;
+constexpr int kSmallestFittedHeight = 10;
+
+struct LabelTextPlace {
+  int inset = kLabelTextInset;
+  FontSpec font;
+};
+
+LabelTextPlace FitLabelText(Painter& painter, int boxWidth, std::string_view text);
+
+// Draws the text of a box at (x, y) to (x + boxWidth, ...) where
+// FitLabelText puts it; the paint's current font stays as it was, so the
+// labels drawn after it are not affected.
+void DrawFittedText(Painter& painter, int x, int y, int boxWidth, std::string_view text);
+
+// Draws the text in the font the paint has current and the given colour,
+// fitted into the box unless the look is a heading, then the frame the
+// look asks for.
 void DrawLabelBox(Painter& painter, const LabelBox& box, std::string_view text, LabelLook look,
                   ColorRef textColor = kLabelBoxText);
 
