@@ -41,10 +41,13 @@ LabelTextPlace FitLabelText(Painter& painter, int boxWidth, std::string_view tex
   const int smallest = std::min(current.height, kSmallestFittedHeight);
   LabelTextPlace place{kLabelTextInset, current};
   for (int height = current.height; height >= smallest; --height) {
-    painter.SelectFont({current.face, height});
-    const int room = boxWidth - painter.TextWidth(text);
-    if (room >= 0) {
-      place = {std::min(room, kLabelTextInset), painter.CurrentFont()};
+    const FontSpec font{current.face, height};
+    painter.SelectFont(font);
+    const int room = boxWidth - kFrameRightCover - painter.TextWidth(text);
+    if (room >= kFrameLeftCover) {
+      FontStore& fonts = painter.Fonts();
+      place = {std::min(room, kLabelTextInset), font,
+               fonts.CellHeight(current) - fonts.CellHeight(font)};
       break;
     }
   }
@@ -56,7 +59,7 @@ void DrawFittedText(Painter& painter, int x, int y, int boxWidth, std::string_vi
   const FontSpec current = painter.CurrentFont();
   const LabelTextPlace place = FitLabelText(painter, boxWidth, text);
   painter.SelectFont(place.font);
-  painter.TextOut(x + place.inset, y, text);
+  painter.TextOut(x + place.inset, y + place.drop, text);
   painter.SelectFont(current);
 }
 

@@ -1,5 +1,6 @@
 // One labelled box drawn over a Painter with the label drawers' look, for the
-// value widgets that the calculator pages share.
+// value widgets that the calculator pages share, and the fitting of a label's
+// text into its box that every label drawer uses.
 #pragma once
 
 #include <string_view>
@@ -33,19 +34,26 @@ struct LabelBox {
 };
 
 // Where a framed label's text goes: 2 pixels in from the box's left edge,
-// in the font the paint has current. In the system face, whose glyphs are
-// wider than the boxes were drawn for, a text too wide to end inside the box
-// from there moves left, up to the edge itself, and if that is not enough
-// takes the face a pixel smaller at a time, down to kSmallestFittedHeight,
-// so it is read whole rather than cut by the heavy right edge. A text that
-// fits in none of these ways, and any text in the fixed-pitch label face
-// (whose heights the pages choose), keeps the usual place.
+// in the font the paint has current. Glyph ink reaches the very edges of
+// its text cell, and the frame covers the box's column x (the light left
+// edge) and everything from x + width - 2 on (the heavy right edge), so a
+// text is seen whole only in between. In the system face, whose glyphs are
+// wider than the boxes were drawn for, a text that would run under the right
+// edge moves one pixel left and, if that is not enough, takes the face a
+// pixel smaller at a time, down to kSmallestFittedHeight. A text that fits
+// in none of these ways, and any text in the fixed-pitch label face (whose
+// heights the pages choose), keeps the usual place.
 constexpr int kLabelTextInset = 2;
-constexpr int kSmallestFittedHeight = 10;
+constexpr int kFrameLeftCover = 1;   // the first column a text may take is x + 1
+constexpr int kFrameRightCover = 2;  // the last one is x + width - 3
+constexpr int kSmallestFittedHeight = 9;
 
 struct LabelTextPlace {
   int inset = kLabelTextInset;
   FontSpec font;
+  // How much lower the smaller cell starts, so that the text stands on the
+  // line its neighbours stand on rather than hanging from the box's top.
+  int drop = 0;
 };
 
 LabelTextPlace FitLabelText(Painter& painter, int boxWidth, std::string_view text);

@@ -64,11 +64,15 @@ TEST(SystemFontLabels, KeyePageLabelsFit) {
 }
 
 // A box that a label's text is written into; the text starts inside it.
+// Glyph ink reaches the edges of the text cell, so the whole cell must stay
+// clear of the columns the frame's edges cover.
 struct Frame {
   int x = 0;
   int y = 0;
   int width = 0;
   int height = kLabelHeight;
+  int leftCover = kFrameLeftCover;
+  int rightCover = kFrameRightCover;
   bool Holds(int px, int py) const {
     return x <= px && px < x + width && y <= py && py < y + height;
   }
@@ -101,8 +105,9 @@ void AddFrames(std::vector<Frame>& frames, const AppointReadoutLayout& readout) 
 
 void AddFrameColourList(std::vector<Frame>& frames) {
   for (int k = 0; k < kFrameColourCount; ++k) {
+    // One-pixel lines: they cover only their own column.
     frames.push_back({kFrameColourListLeft, kFrameColourListTop + k * kFrameColourRowHeight,
-                      kFrameColourListRight - kFrameColourListLeft, kFrameColourRowHeight});
+                      kFrameColourListRight - kFrameColourListLeft, kFrameColourRowHeight, 1, 0});
   }
 }
 
@@ -264,7 +269,9 @@ void ExpectPagesTextFits(Language language) {
       const Frame* frame = FrameOf(frames.at(page.page), text.x, text.y);
       if (frame == nullptr) continue;
       ++boxed;
-      EXPECT_LE(right, frame->x + frame->width) << what << " runs past its box";
+      EXPECT_GE(text.x, frame->x + frame->leftCover) << what << " starts under its box's left edge";
+      EXPECT_LE(right, frame->x + frame->width - frame->rightCover)
+          << what << " runs under its box's right edge";
       EXPECT_LE(text.y + text.height, frame->y + frame->height)
           << what << " runs under its box's bottom edge";
     }

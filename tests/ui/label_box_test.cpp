@@ -13,8 +13,8 @@ namespace {
 
 using testing::FakeFonts;
 
-// Five characters advance 8 pixels each at height 12, 7 at 11, 6 at 10 and
-// 4 at 8.
+// Five characters advance 8 pixels each at height 12, 7 at 11, 6 at 10, 5
+// at 9 and 4 at 8. A box x to x + w shows a text whole from x + 1 to x + w - 3.
 constexpr std::string_view kFive = "aaaaa";
 
 struct FitCase {
@@ -27,19 +27,20 @@ struct FitCase {
 TEST(LabelTextFit, MovesLeftFirstThenShrinksDownToTheSmallestHeight) {
   const FitCase cases[] = {
       {kSystemFont, 45, 2, 12},  // room to spare: the usual 2 pixels in
-      {kSystemFont, 42, 2, 12},  // exactly 2 pixels of room
-      {kSystemFont, 41, 1, 12},
-      {kSystemFont, 40, 0, 12},  // on the box's left edge
-      {kSystemFont, 39, 2, 11},  // one pixel smaller, back 2 pixels in
-      {kSystemFont, 35, 0, 11},
-      {kSystemFont, 34, 2, 10},
-      {kSystemFont, 30, 0, 10},
-      {kSystemFont, 29, 2, 12},             // fits in no way: as usual
-      {{FaceKind::System, 8}, 19, 2, 8},    // never made larger to fit
-      {{FaceKind::System, 8}, 20, 0, 8},    // below the smallest: moves only
-      {{FaceKind::System, 10}, 29, 2, 10},  // already the smallest height
-      {{FaceKind::Label, 12}, 39, 2, 12},   // the label face keeps its place
-      {{FaceKind::Label, 12}, 40, 2, 12},
+      {kSystemFont, 44, 2, 12},  // ends just before the heavy right edge
+      {kSystemFont, 43, 1, 12},  // one pixel left
+      {kSystemFont, 42, 2, 11},  // never onto the left edge: one pixel smaller
+      {kSystemFont, 38, 1, 11},
+      {kSystemFont, 37, 2, 10},
+      {kSystemFont, 33, 1, 10},
+      {kSystemFont, 32, 2, 9},
+      {kSystemFont, 28, 1, 9},
+      {kSystemFont, 27, 2, 12},            // fits in no way: as usual
+      {{FaceKind::System, 8}, 22, 2, 8},   // never made larger to fit
+      {{FaceKind::System, 8}, 23, 1, 8},   // below the smallest: moves only
+      {{FaceKind::System, 9}, 27, 2, 9},   // already the smallest height
+      {{FaceKind::Label, 12}, 39, 2, 12},  // the label face keeps its place
+      {{FaceKind::Label, 12}, 43, 2, 12},
   };
   FakeFonts fonts{FakeFonts::Glyphs::Scaled};
   Surface surface{10, 10};
@@ -51,12 +52,14 @@ TEST(LabelTextFit, MovesLeftFirstThenShrinksDownToTheSmallestHeight) {
         "height " + std::to_string(c.current.height) + ", box " + std::to_string(c.boxWidth);
     EXPECT_EQ(place.inset, c.inset) << where;
     EXPECT_EQ(place.font, (FontSpec{c.current.face, c.height})) << where;
+    EXPECT_EQ(place.drop, c.current.height - c.height) << where;  // cells as high as the font
     EXPECT_EQ(painter.CurrentFont(), c.current) << where;
   }
 }
 
 struct DrawnRun {
   int x;
+  int y;
   FontSpec font;
 };
 
@@ -66,7 +69,9 @@ struct FittedDrawing : ::testing::Test {
   Painter painter{surface, fonts};
   std::vector<DrawnRun> runs;
   FittedDrawing() {
-    painter.SetTextListener([this](const TextRun& run) { runs.push_back({run.x, run.font}); });
+    painter.SetTextListener([this](const TextRun& run) {
+      runs.push_back({run.x, run.y, run.font});
+    });
   }
 };
 
@@ -77,9 +82,11 @@ TEST_F(FittedDrawing, FramedLooksFitTheirTextHeadingsDoNot) {
   }
   ASSERT_EQ(runs.size(), 3u);
   EXPECT_EQ(runs[0].x, 12);
+  EXPECT_EQ(runs[0].y, 6);  // the 11-row cell ends where the 12-row one would
   EXPECT_EQ(runs[0].font, (FontSpec{FaceKind::System, 11}));
   EXPECT_EQ(runs[1].font, (FontSpec{FaceKind::System, 11}));
   EXPECT_EQ(runs[2].x, 12);
+  EXPECT_EQ(runs[2].y, 5);
   EXPECT_EQ(runs[2].font, kSystemFont);
   // The next text without a font of its own is drawn in the font from before.
   EXPECT_EQ(painter.CurrentFont(), kSystemFont);
