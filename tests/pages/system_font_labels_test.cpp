@@ -1,7 +1,8 @@
 // Labels drawn in the system font fit their boxes and end before the
 // image's left edge, in both languages: measured on the tables, and on the
 // text that every page's paints really write, in the font the paint order
-// gives it.
+// gives it. Any text that starts left of the image, in whatever font, ends
+// before it.
 #include <gtest/gtest.h>
 
 #include <map>
