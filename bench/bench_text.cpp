@@ -8,6 +8,7 @@
 
 #include "platform/font_store.h"
 #include "platform/painter.h"
+#include "ui/label_box.h"
 
 namespace korvel {
 namespace {
@@ -49,6 +50,32 @@ BENCHMARK_CAPTURE(BM_FortyLabels, Label12, FontSpec{FaceKind::Label, 12})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FortyLabels, System16, FontSpec{FaceKind::System, 16})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FortyLabels, System12, kSystemFont)->Unit(benchmark::kMicrosecond);
+
+// The same labels fitted into boxes as the label drawers do: 88 pixels wide,
+// where they all fit as they are, and 42 wide, where most move left or take
+// a smaller size.
+void DrawFittedLabels(Painter& painter, int boxWidth) {
+  painter.SelectFont(kSystemFont);
+  for (int i = 0; i < 40; ++i) {
+    DrawFittedText(painter, 4 + (i % 5) * 200, 40 + (i / 5) * 20, boxWidth,
+                   kLabels[i % kLabels.size()]);
+  }
+}
+
+void BM_FortyFittedLabels(benchmark::State& state) {
+  Surface surface(kClientWidth, kClientHeight);
+  Painter painter(surface, Fonts());
+  painter.SetTextColor(Rgb(64, 64, 64));
+  const int boxWidth = static_cast<int>(state.range(0));
+  DrawFittedLabels(painter, boxWidth);  // fills the glyph cache
+  for (auto _ : state) {
+    DrawFittedLabels(painter, boxWidth);
+    benchmark::DoNotOptimize(surface.pixels.data());
+  }
+  state.SetItemsProcessed(state.iterations() * 40);
+}
+BENCHMARK(BM_FortyFittedLabels)->Arg(88)->Arg(42)->Unit(benchmark::kMicrosecond);
 
 // The first paint after start-up rasterises every glyph once.
 void BM_FortyLabelsColdCache(benchmark::State& state) {

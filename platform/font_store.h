@@ -28,6 +28,8 @@ struct FontSpec {
 // The font a fresh drawing context starts with. Labels drawn in it must fit
 // the left control column: at 12 px the widest, "[KORVEL EYE]", ends
 // before the image's left edge, and a 14-row cell stays inside a label box.
+// The few words still too wide for their boxes are fitted by the label
+// drawers.
 constexpr FontSpec kSystemFont{FaceKind::System, 12};
 
 // A rasterised glyph: coverage 0..255, width x rows, placed relative to the

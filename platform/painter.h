@@ -14,6 +14,18 @@
 
 namespace korvel {
 
+// Where one TextOut put its text: the cell's top-left corner and size, and
+// the font that drew it.
+struct TextRun {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  FontSpec font;
+  std::string_view text;
+};
+using TextListener = std::function<void(const TextRun&)>;
+
 class Painter {
  public:
   Painter(Surface& surface, FontStore& fonts);
@@ -44,6 +56,9 @@ class Painter {
   void TextOut(int x, int y, std::string_view utf8);
   // Width in pixels that TextOut would cover with the current font.
   int TextWidth(std::string_view utf8);
+  // Hears of every later TextOut, drawn or wholly off the surface, so a
+  // layout check sees which font each label really got in the paint order.
+  void SetTextListener(TextListener listener) { textListener_ = std::move(listener); }
 
   // Plain copy of width x height pixels of a bitmap to (x, y), starting at
   // the bitmap's left edge and its screen row sourceTop.
@@ -73,6 +88,7 @@ class Painter {
   FontSpec font_ = kSystemFont;
   ColorRef textColor_ = kBlack;
   std::function<void()> flush_;
+  TextListener textListener_;
 
   // Scratch space of TextOut, kept between calls so a paint full of labels
   // does not allocate for each one.

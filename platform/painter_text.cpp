@@ -78,10 +78,13 @@ void Painter::TextOut(int x, int y, std::string_view utf8) {
   const auto& glyphs = LayOut(utf8);
   std::int64_t width = 0;
   for (const GlyphBitmap* glyph : glyphs) width += glyph->advance;
-  const Box visible{
-      std::max<std::int64_t>(x, 0), std::max<std::int64_t>(y, 0),
-      std::min<std::int64_t>(std::int64_t{x} + width, surface_.width),
-      std::min<std::int64_t>(std::int64_t{y} + fonts_.CellHeight(font_), surface_.height)};
+  const int cellHeight = fonts_.CellHeight(font_);
+  if (textListener_) {
+    textListener_({x, y, static_cast<int>(width), cellHeight, font_, utf8});
+  }
+  const Box visible{std::max<std::int64_t>(x, 0), std::max<std::int64_t>(y, 0),
+                    std::min<std::int64_t>(std::int64_t{x} + width, surface_.width),
+                    std::min<std::int64_t>(std::int64_t{y} + cellHeight, surface_.height)};
   if (visible.Empty()) return;
   ink_.assign(static_cast<std::size_t>(visible.Width() * visible.Height()), 0);
   std::int64_t penX = x;

@@ -1,6 +1,7 @@
 // The label drawer shared by every page.
 #include "ui/controls.h"
 
+#include "ui/label_box.h"
 #include "ui/marks.h"
 
 namespace korvel {
@@ -53,7 +54,12 @@ void DrawLabel(PagePaint& paint, const ControlLook& look, std::string_view text,
   paint.labels.text = text;
   painter.SetTextColor(look.textColor);
   if (look.font != LabelFont::Current) painter.SelectFont(LabelFontSpec(look.font));
-  painter.TextOut(look.x + 2, look.y + look.textOffsetY, paint.labels.text);
+  const int textY = look.y + look.textOffsetY;
+  if (pressed || look.box == BoxStyle::Raised) {
+    DrawFittedText(painter, look.x, textY, look.width, paint.labels.text);
+  } else {
+    painter.TextOut(look.x + kLabelTextInset, textY, paint.labels.text);
+  }
   if (pressed) {
     DrawPressedFrame(painter, look.x, look.y, look.width);
   } else if (look.box == BoxStyle::Raised) {

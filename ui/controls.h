@@ -58,7 +58,9 @@ struct ControlRow {
   BoxStyle box = BoxStyle::Raised;
   LabelFont font = LabelFont::Current;
   ColorRef textColor = kLabelTextColor;
-  int textOffsetY = 0;  // text drawn at (x + 2, y + textOffsetY)
+  // Text drawn at (x + 2, y + textOffsetY), or fitted into a framed box
+  // (FitLabelText in ui/label_box.h).
+  int textOffsetY = 0;
   bool (*pressed)(const SharedState&, const PageState&) = nullptr;
   // Written only where the page is hit elsewhere than on the box; an empty
   // rectangle means the box (x, y)-(x + width, y + 20).

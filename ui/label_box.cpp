@@ -1,5 +1,7 @@
-// The raised and pressed frames of a labelled box.
+// The raised and pressed frames of a labelled box, and where its text goes.
 #include "ui/label_box.h"
+
+#include <algorithm>
 
 namespace korvel {
 namespace {
@@ -33,10 +35,42 @@ void DrawRaisedFrame(Painter& painter, const LabelBox& b) {
 
 }  // namespace
 
+LabelTextPlace FitLabelText(Painter& painter, int boxWidth, std::string_view text) {
+  const FontSpec current = painter.CurrentFont();
+  if (current.face != FaceKind::System) return {kLabelTextInset, current};
+  const int smallest = std::min(current.height, kSmallestFittedHeight);
+  LabelTextPlace place{kLabelTextInset, current};
+  for (int height = current.height; height >= smallest; --height) {
+    const FontSpec font{current.face, height};
+    painter.SelectFont(font);
+    const int room = boxWidth - kFrameRightCover - painter.TextWidth(text);
+    if (room >= kFrameLeftCover) {
+      FontStore& fonts = painter.Fonts();
+      place = {std::min(room, kLabelTextInset), font,
+               fonts.CellHeight(current) - fonts.CellHeight(font)};
+      break;
+    }
+  }
+  painter.SelectFont(current);
+  return place;
+}
+
+void DrawFittedText(Painter& painter, int x, int y, int boxWidth, std::string_view text) {
+  const FontSpec current = painter.CurrentFont();
+  const LabelTextPlace place = FitLabelText(painter, boxWidth, text);
+  painter.SelectFont(place.font);
+  painter.TextOut(x + place.inset, y + place.drop, text);
+  painter.SelectFont(current);
+}
+
 void DrawLabelBox(Painter& painter, const LabelBox& box, std::string_view text, LabelLook look,
                   ColorRef textColor) {
   painter.SetTextColor(textColor);
-  painter.TextOut(box.x + 2, box.y, text);
+  if (look == LabelLook::Heading) {
+    painter.TextOut(box.x + kLabelTextInset, box.y, text);
+  } else {
+    DrawFittedText(painter, box.x, box.y, box.width, text);
+  }
   if (look == LabelLook::Pressed) {
     DrawPressedFrame(painter, box);
   } else if (look == LabelLook::Raised) {

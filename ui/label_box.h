@@ -1,5 +1,6 @@
 // One labelled box drawn over a Painter with the label drawers' look, for the
-// value widgets that the calculator pages share.
+// value widgets that the calculator pages share, and the fitting of a label's
+// text into its box that every label drawer uses.
 #pragma once
 
 #include <string_view>
@@ -32,8 +33,39 @@ struct LabelBox {
   constexpr Rect Area() const { return {x, y, x + width, y + kLabelBoxHeight}; }
 };
 
-// Draws the text at (x + 2, y) in the font the paint has current and the
-// given colour, then the frame the look asks for.
+// Where a framed label's text goes: 2 pixels in from the box's left edge,
+// in the font the paint has current. Glyph ink reaches the very edges of
+// its text cell, and the frame covers the box's column x (the light left
+// edge) and everything from x + width - 2 on (the heavy right edge), so a
+// text is seen whole only in between. In the system face, whose glyphs are
+// wider than the boxes were drawn for, a text that would run under the right
+// edge moves one pixel left and, if that is not enough, takes the face a
+// pixel smaller at a time, down to kSmallestFittedHeight. A text that fits
+// in none of these ways, and any text in the fixed-pitch label face (whose
+// heights the pages choose), keeps the usual place.
+constexpr int kLabelTextInset = 2;
+constexpr int kFrameLeftCover = 1;   // the first column a text may take is x + 1
+constexpr int kFrameRightCover = 2;  // the last one is x + width - 3
+constexpr int kSmallestFittedHeight = 9;
+
+struct LabelTextPlace {
+  int inset = kLabelTextInset;
+  FontSpec font;
+  // How much lower the smaller cell starts, so that the text stands on the
+  // line its neighbours stand on rather than hanging from the box's top.
+  int drop = 0;
+};
+
+LabelTextPlace FitLabelText(Painter& painter, int boxWidth, std::string_view text);
+
+// Draws the text of a box at (x, y) to (x + boxWidth, ...) where
+// FitLabelText puts it; the paint's current font stays as it was, so the
+// labels drawn after it are not affected.
+void DrawFittedText(Painter& painter, int x, int y, int boxWidth, std::string_view text);
+
+// Draws the text in the font the paint has current and the given colour,
+// fitted into the box unless the look is a heading, then the frame the
+// look asks for.
 void DrawLabelBox(Painter& painter, const LabelBox& box, std::string_view text, LabelLook look,
                   ColorRef textColor = kLabelBoxText);
 

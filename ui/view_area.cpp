@@ -18,8 +18,6 @@ constexpr int kCanvasLeft = 100;
 constexpr int kBelowCanvas = 704;
 
 constexpr ColorRef kListGrey = Rgb(200, 200, 200);
-constexpr int kListLeft = 8;
-constexpr int kListRight = 92;
 constexpr int kListHitLeft = 4;
 constexpr int kJapaneseNameX = 16;
 constexpr int kEnglishNameX = 10;
@@ -118,15 +116,15 @@ void ViewFrame(Painter& painter, const ViewArea& area, ColorRef colour) {
 void FrameColourList(Painter& painter, Language language) {
   const int bottom = kFrameColourListTop + kFrameColourCount * kFrameColourRowHeight;
   painter.SelectPen(1, kListGrey);
-  painter.MoveTo(kListLeft, kFrameColourListTop);
-  painter.LineTo(kListRight, kFrameColourListTop);
-  painter.LineTo(kListRight, bottom);
-  painter.LineTo(kListLeft, bottom);
-  painter.LineTo(kListLeft, kFrameColourListTop);
+  painter.MoveTo(kFrameColourListLeft, kFrameColourListTop);
+  painter.LineTo(kFrameColourListRight, kFrameColourListTop);
+  painter.LineTo(kFrameColourListRight, bottom);
+  painter.LineTo(kFrameColourListLeft, bottom);
+  painter.LineTo(kFrameColourListLeft, kFrameColourListTop);
   for (int k = 1; k < kFrameColourCount; ++k) {
     const int y = kFrameColourListTop + k * kFrameColourRowHeight;
-    painter.MoveTo(kListLeft, y);
-    painter.LineTo(kListRight, y);
+    painter.MoveTo(kFrameColourListLeft, y);
+    painter.LineTo(kFrameColourListRight, y);
   }
   const int x = language == Language::English ? kEnglishNameX : kJapaneseNameX;
   for (int k = 0; k < kFrameColourCount; ++k) {
@@ -136,7 +134,7 @@ void FrameColourList(Painter& painter, Language language) {
 }
 
 int FrameColourListRowAt(int x, int y) {
-  if (x <= kListHitLeft || x >= kListRight) return -1;
+  if (x <= kListHitLeft || x >= kFrameColourListRight) return -1;
   for (int k = 0; k < kFrameColourCount; ++k) {
     const int top = kFrameColourListTop + k * kFrameColourRowHeight;
     if (top < y && y < top + kFrameColourRowHeight) return k;

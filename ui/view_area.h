@@ -77,6 +77,8 @@ void ViewFrame(Painter& painter, const ViewArea& area, ColorRef colour);
 // (8, 538) to (92, 658) with the names in the font and text colour the
 // labels drawn before it left selected. Row k is hit at
 // 4 < x < 92, 538 + 20k < y < 558 + 20k.
+constexpr int kFrameColourListLeft = 8;
+constexpr int kFrameColourListRight = 92;
 constexpr int kFrameColourListTop = 538;
 constexpr int kFrameColourRowHeight = 20;
 void FrameColourList(Painter& painter, Language language);

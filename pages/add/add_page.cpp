@@ -472,6 +472,14 @@ std::span<const ControlRow<AddPageState>> AddPageControls() {
   return kAddControls;
 }
 
+const KeypadLayout& AddKeypadLayout() {
+  return kAddKeypad;
+}
+
+const AppointReadoutLayout& AddReadoutLayout() {
+  return kReadoutLayout;
+}
+
 void PaintAddPage(PagePaint& paint, AddPageState& page) {
   SharedState& s = paint.shared;
   AddColourState& add = page.add;

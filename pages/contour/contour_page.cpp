@@ -455,6 +455,14 @@ std::span<const ControlRow<ContourPageState>> ContourPageControls() {
   return kContourControls;
 }
 
+const KeypadLayout& ContourKeypadLayout() {
+  return kContourKeypad;
+}
+
+const AppointReadoutLayout& ContourReadoutLayout() {
+  return kReadoutLayout;
+}
+
 void PaintContourPage(PagePaint& paint, ContourPageState& page) {
   SharedState& s = paint.shared;
   s.ImageTop = kCanvasTop;

@@ -287,19 +287,9 @@ void DrawLeftColumn(PagePaint& paint, const GamonPageState& gamon) {
   }
 }
 
-// Titles and axis labels over the graphs, drawn on the window after the
-// canvas, so a kept display does not hold them.
-struct GraphLabel {
-  int code;
-  std::string_view japanese;
-  std::string_view english;
-  int x, y, width;
-  BoxStyle box;
-};
-
 constexpr BoxStyle kRaised = BoxStyle::Raised;
 
-const std::array<GraphLabel, 14> kGraphLabels = {{
+const std::array<GamonGraphLabel, 14> kGraphLabels = {{
     {100, "画紋グラフ", "Gamon Graph", 220, 390, 120, BoxStyle::Heading},
     {202, "各色値(灰色は濃淡値)分布", "each color & shades", 490, 390, 400, kRaised},
     {302, "重(RGB)色値分布", "all (RGB) Color", 840, 390, 200, kRaised},
@@ -317,7 +307,7 @@ const std::array<GraphLabel, 14> kGraphLabels = {{
 }};
 
 void DrawGraphLabels(PagePaint& paint) {
-  for (const GraphLabel& label : kGraphLabels) {
+  for (const GamonGraphLabel& label : kGraphLabels) {
     ControlLook look;
     look.code = label.code;
     look.x = label.x;
@@ -346,6 +336,14 @@ void GamonReset(PageContext& context, GamonPageState& gamon) {
 void EnterGamonPage(PageContext& context, GamonPageState& gamon, int /*from*/) {
   GamonReset(context, gamon);
   context.shared.RecallRequest = 0;
+}
+
+std::span<const ControlRow<GamonPageState>> GamonPageControls() {
+  return kGamonControls;
+}
+
+std::span<const GamonGraphLabel> GamonGraphLabels() {
+  return kGraphLabels;
 }
 
 void PaintGamonPage(PagePaint& paint, GamonPageState& gamon) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "pages/gamon/gamon_display.h"
 #include "pages/gamon/gamon_state.h"
@@ -23,6 +25,19 @@ void GamonReset(PageContext& context, GamonPageState& gamon);
 void EnterGamonPage(PageContext& context, GamonPageState& gamon, int from);
 void PaintGamonPage(PagePaint& paint, GamonPageState& gamon);
 bool ClickGamonPage(PageContext& context, GamonPageState& gamon, int x, int y);
+
+std::span<const ControlRow<GamonPageState>> GamonPageControls();
+
+// Titles and axis labels over the graphs, drawn on the window after the
+// canvas, so a kept display does not hold them.
+struct GamonGraphLabel {
+  int code;
+  std::string_view japanese;
+  std::string_view english;
+  int x, y, width;
+  BoxStyle box;
+};
+std::span<const GamonGraphLabel> GamonGraphLabels();
 
 inline constexpr PageFunctions<GamonPageState> kGamonPage{
     .paint = PaintGamonPage, .click = ClickGamonPage, .enter = EnterGamonPage};

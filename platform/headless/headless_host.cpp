@@ -79,6 +79,7 @@ Painter& HeadlessHost::BeginPaint() {
   invalid_ = false;
   // Every paint gets a fresh context: default pen, font and colours.
   painter_.emplace(client_, fonts_);
+  painter_->SetTextListener(textListener_);
   return *painter_;
 }
 

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/font_store.h"
 #include "platform/headless/headless_dialogs.h"
@@ -34,6 +35,8 @@ class HeadlessHost : public WindowHost {
   void Deliver(const WindowMessage& message);
   // The window is uncovered: its whole client area is invalid and repainted.
   void Expose();
+  // Hears of the text of every later paint (see Painter::SetTextListener).
+  void ListenToText(TextListener listener) { textListener_ = std::move(listener); }
 
   bool Started() const { return started_; }
   // The window is gone or the loop has been told to quit: no more messages.
@@ -64,6 +67,7 @@ class HeadlessHost : public WindowHost {
   std::ostream& log_;
   Surface client_{kClientWidth, kClientHeight};
   std::optional<Painter> painter_;
+  TextListener textListener_;
   std::string title_;
   bool started_ = false;
   bool invalid_ = false;

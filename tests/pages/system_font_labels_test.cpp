@@ -1,13 +1,32 @@
 // Labels drawn in the system font fit their boxes and end before the
-// image's left edge, in both languages.
+// image's left edge, in both languages: measured on the tables, and on the
+// text that every page's paints really write, in the font the paint order
+// gives it. Any text that starts left of the image, in whatever font, ends
+// before it.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "pages/add/add_page.h"
+#include "pages/contour/contour_page.h"
+#include "pages/dark/dark_page.h"
+#include "pages/develop/develop_page.h"
+#include "pages/dyeing/dyeing_page.h"
+#include "pages/filter/filter_page.h"
+#include "pages/filter/filter_widgets.h"
+#include "pages/fruit/fruit_page.h"
+#include "pages/gamon/gamon_page.h"
 #include "pages/keye/keye_page.h"
+#include "pages/map/map_page.h"
 #include "pages/top/top_page.h"
+#include "tests/support/app_session.h"
 #include "tests/support/shared_fonts.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_pictures.h"
 
 namespace korvel {
 namespace {
@@ -43,6 +62,231 @@ TEST(SystemFontLabels, TopPageLabelsFit) {
 
 TEST(SystemFontLabels, KeyePageLabelsFit) {
   ExpectSystemFontLabelsFit<KeyePageState>("K.eye", KeyePageControls());
+}
+
+// A box that a label's text is written into; the text starts inside it.
+// Glyph ink reaches the edges of the text cell, so the whole cell must stay
+// clear of the columns the frame's edges cover.
+struct Frame {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = kLabelHeight;
+  int leftCover = kFrameLeftCover;
+  int rightCover = kFrameRightCover;
+  bool Holds(int px, int py) const {
+    return x <= px && px < x + width && y <= py && py < y + height;
+  }
+};
+
+void AddFrame(std::vector<Frame>& frames, const ControlLook& look) {
+  if (look.code != kResetMarkCode && look.box == BoxStyle::Raised) {
+    frames.push_back({look.x, look.y, look.width});
+  }
+}
+
+template <class PageState>
+void AddFrames(std::vector<Frame>& frames, std::span<const ControlRow<PageState>> table) {
+  for (const ControlRow<PageState>& row : table) AddFrame(frames, row.Look());
+}
+
+void AddFrames(std::vector<Frame>& frames, const KeypadLayout& keypad) {
+  for (const KeypadKey& key : KeypadKeys(keypad)) {
+    frames.push_back({key.box.x, key.box.y, key.box.width});
+  }
+}
+
+void AddFrames(std::vector<Frame>& frames, const AppointReadoutLayout& readout) {
+  for (const ControlLook& look :
+       {readout.red, readout.green, readout.blue, readout.caption, readout.gray}) {
+    AddFrame(frames, look);
+  }
+  if (readout.rangeLine) AddFrame(frames, *readout.rangeLine);
+}
+
+void AddFrameColourList(std::vector<Frame>& frames) {
+  for (int k = 0; k < kFrameColourCount; ++k) {
+    // One-pixel lines: they cover only their own column.
+    frames.push_back({kFrameColourListLeft, kFrameColourListTop + k * kFrameColourRowHeight,
+                      kFrameColourListRight - kFrameColourListLeft, kFrameColourRowHeight, 1, 0});
+  }
+}
+
+// Every box each page draws text into, from the tables and widget layouts
+// the page paints from.
+std::map<int, std::vector<Frame>> PageFrames() {
+  std::map<int, std::vector<Frame>> frames;
+  AddFrames(frames[kPageTop], TopPageControls());
+  std::vector<Frame>& filter = frames[kPageFilter];
+  AddFrames(filter, FilterPageControls());
+  for (const ValueBox& box : {kStartBox, kEndBox, kPowerBox, kStepBox}) {
+    filter.push_back({box.box.x, box.box.y, box.box.width});
+  }
+  AddFrames(filter, kFilterKeypad);
+  AddFrames(frames[kPageFruit], FruitPageControls());
+  AddFrames(frames[kPageMap], MapPageControls());
+  AddFrameColourList(frames[kPageMap]);
+  AddFrames(frames[kPageDevelop], DevelopPageControls());
+  AddFrames(frames[kPageKeye], KeyePageControls());
+  AddFrames(frames[kPageContour], ContourPageControls());
+  AddFrames(frames[kPageContour], ContourKeypadLayout());
+  AddFrames(frames[kPageContour], ContourReadoutLayout());
+  AddFrames(frames[kPageAdd], AddPageControls());
+  AddFrames(frames[kPageAdd], AddKeypadLayout());
+  AddFrames(frames[kPageAdd], AddReadoutLayout());
+  AddFrames(frames[kPageDyeing], DyeingPageControls());
+  AddFrames(frames[kPageDark], DarkPageControls());
+  std::vector<Frame>& gamon = frames[kPageGamon];
+  AddFrames(gamon, GamonPageControls());
+  for (const GamonGraphLabel& label : GamonGraphLabels()) {
+    if (label.box == BoxStyle::Raised) gamon.push_back({label.x, label.y, label.width});
+  }
+  AddFrameColourList(gamon);
+  return frames;
+}
+
+// The innermost box holding the text's start: where boxes nest or touch,
+// the one whose left edge is nearest.
+const Frame* FrameOf(const std::vector<Frame>& frames, int x, int y) {
+  const Frame* found = nullptr;
+  for (const Frame& frame : frames) {
+    if (frame.Holds(x, y) && (found == nullptr || frame.x > found->x)) found = &frame;
+  }
+  return found;
+}
+
+struct DrawnText {
+  int x;
+  int y;
+  int width;
+  int height;
+  FaceKind face;
+  int fontHeight;
+  std::string text;
+  // A label squeezed into its box keeps the face, a pixel or two smaller.
+  bool InSystemFont() const { return face == kSystemFont.face; }
+  auto operator<=>(const DrawnText&) const = default;
+};
+
+struct PageSighting {
+  const char* name;
+  int page;
+};
+
+constexpr PageSighting kPages[] = {
+    {"Top", kPageTop},         {"Filter", kPageFilter},   {"Fruit", kPageFruit},
+    {"Map", kPageMap},         {"Develop", kPageDevelop}, {"K.eye", kPageKeye},
+    {"Contour", kPageContour}, {"Add", kPageAdd},         {"Dyeing", kPageDyeing},
+    {"Dark", kPageDark},       {"Gamon", kPageGamon},
+};
+
+// Clicks that visit every page and bring up what some pages show only on
+// demand: a typed calculator entry, the appointment read-out and range, the
+// frame colour list, an operation on the Develop page.
+struct Step {
+  int x;
+  int y;
+};
+constexpr Step kTour[] = {
+    {190, 16},                                                  // Filter
+    {50, 690}, {50, 541},  {50, 541},  {50, 541},  {50, 541},   // step box, "8888"
+    {250, 16},                                                  // Fruit
+    {310, 16}, {400, 300}, {50, 508},                           // Map: an area, the colour list
+    {50, 336}, {50, 148},                                       // act: Develop, operation 1
+    {430, 16},                                                  // K.eye
+    {490, 16}, {30, 92},   {400, 300}, {600, 200},              // Contour: appoint
+    {50, 559}, {50, 559},  {50, 559},  {50, 559},               // "8888"
+    {550, 16}, {30, 236},  {400, 300}, {600, 200}, {700, 500},  // Add: appoint a range
+    {50, 607}, {50, 607},  {50, 607},  {50, 607},               // "8888"
+    {610, 16},                                                  // Dyeing
+    {670, 16},                                                  // Dark
+    {730, 16}, {300, 200},                                      // Gamon: a view area
+};
+constexpr Step kLanguageButton{50, 550};
+
+// Texts that show only after the tour's clicks: one missing means the tour
+// went astray and measured less than it should.
+struct OnDemandText {
+  int page;
+  std::string_view japanese;
+  std::string_view english;
+};
+constexpr OnDemandText kOnDemand[] = {
+    {kPageFilter, "8888", "8888"},
+    {kPageMap, "空の青", "sky blue"},
+    {kPageDevelop, "1 R>G>B>R", "1 R>G>B>R"},
+    {kPageContour, "濃淡値", "gray"},
+    {kPageAdd, "濃淡値", "gray"},
+    {kPageGamon, "空の青", "sky blue"},
+};
+
+bool Shows(const std::set<DrawnText>& drawn, std::string_view text) {
+  for (const DrawnText& d : drawn) {
+    if (d.text == text) return true;
+  }
+  return false;
+}
+
+// Everything the pages write during the tour, by the page active at the time.
+std::map<int, std::set<DrawnText>> TourText(Language language) {
+  std::map<int, std::set<DrawnText>> drawn;
+  testing::TempFolder folder;
+  const std::string picture = (folder / "picture.bmp").string();
+  testing::WriteBmp(picture, 640, 480);
+  testing::AppSession session;
+  session.host.ListenToText([&](const TextRun& run) {
+    drawn[session.Shared().PageId].insert({run.x, run.y, run.width, run.height, run.font.face,
+                                           run.font.height, std::string(run.text)});
+  });
+  session.Start(picture);
+  if (language == Language::English) session.Click(kLanguageButton.x, kLanguageButton.y);
+  for (const Step& step : kTour) session.Click(step.x, step.y);
+  return drawn;
+}
+
+std::string FontName(const DrawnText& text) {
+  return (text.face == FaceKind::System ? "system font " : "label font ") +
+         std::to_string(text.fontHeight) + " px";
+}
+
+void ExpectPagesTextFits(Language language) {
+  const std::map<int, std::vector<Frame>> frames = PageFrames();
+  std::map<int, std::set<DrawnText>> drawn = TourText(language);
+  for (const OnDemandText& shown : kOnDemand) {
+    EXPECT_TRUE(Shows(drawn[shown.page], Pick(language, shown.japanese, shown.english)))
+        << "the tour never showed \"" << Pick(language, shown.japanese, shown.english) << "\"";
+  }
+  for (const PageSighting& page : kPages) {
+    int boxed = 0;
+    for (const DrawnText& text : drawn[page.page]) {
+      const std::string what = std::string(page.name) + " \"" + text.text + "\" (" +
+                               FontName(text) + ", x " + std::to_string(text.x) + ", y " +
+                               std::to_string(text.y) + ")";
+      const int right = text.x + text.width;
+      if (text.x < kCanvasLeft) {
+        EXPECT_LE(right, kCanvasLeft) << what << " runs under the image";
+      }
+      if (!text.InSystemFont()) continue;
+      const Frame* frame = FrameOf(frames.at(page.page), text.x, text.y);
+      if (frame == nullptr) continue;
+      ++boxed;
+      EXPECT_GE(text.x, frame->x + frame->leftCover) << what << " starts under its box's left edge";
+      EXPECT_LE(right, frame->x + frame->width - frame->rightCover)
+          << what << " runs under its box's right edge";
+      EXPECT_LE(text.y + text.height, frame->y + frame->height)
+          << what << " runs under its box's bottom edge";
+    }
+    EXPECT_FALSE(drawn[page.page].empty()) << page.name << " was never painted";
+    EXPECT_GT(boxed, 0) << page.name << ": no boxed system-font label measured";
+  }
+}
+
+TEST(SystemFontLabels, EveryPageFitsInJapanese) {
+  ExpectPagesTextFits(Language::Japanese);
+}
+
+TEST(SystemFontLabels, EveryPageFitsInEnglish) {
+  ExpectPagesTextFits(Language::English);
 }
 
 }  // namespace

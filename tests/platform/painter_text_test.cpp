@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/painter.h"
 #include "tests/support/fake_fonts.h"
@@ -116,6 +118,28 @@ TEST_F(PainterText, SelectedFontStaysCurrentUntilReplaced) {
   painter_.TextOut(0, 5, "b");
   EXPECT_EQ(fonts_.lastFont, (FontSpec{FaceKind::Label, 12}));
   EXPECT_EQ(painter_.CurrentFont(), (FontSpec{FaceKind::Label, 12}));
+}
+
+TEST_F(PainterText, ListenerHearsEveryTextOutWithItsCellAndFont) {
+  struct Heard {
+    int x, y, width, height;
+    FontSpec font;
+    std::string text;
+    bool operator==(const Heard&) const = default;
+  };
+  std::vector<Heard> heard;
+  painter_.SetTextListener([&heard](const TextRun& run) {
+    heard.push_back({run.x, run.y, run.width, run.height, run.font, std::string(run.text)});
+  });
+  painter_.TextOut(3, 2, "ab");
+  EXPECT_EQ(painter_.TextWidth("abc"), 9);  // measuring is not drawing
+  painter_.SelectFont({FaceKind::Label, 12});
+  painter_.TextOut(-50, -50, "c");  // wholly off the surface, still placed
+  const std::vector<Heard> expected = {
+      {3, 2, 4 + 3, testing::FakeFonts::kCellHeight, kSystemFont, "ab"},
+      {-50, -50, 2, testing::FakeFonts::kCellHeight, {FaceKind::Label, 12}, "c"},
+  };
+  EXPECT_EQ(heard, expected);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // drawer's edge cases.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -21,6 +22,9 @@ class FakeFonts : public FontStore {
     Blocks,
     // No ink and no advance, in a cell as high as the font asks.
     Blank,
+    // Every character a solid block advancing 4 pixels less than the font's
+    // height, so a smaller font gives a narrower text.
+    Scaled,
   };
   static constexpr int kCellHeight = 6;
   static constexpr int kBlockAdvance = 8;
@@ -30,7 +34,7 @@ class FakeFonts : public FontStore {
       replacement_ = {kBlockAdvance, 1, 3, 6, 10, std::vector<std::uint8_t>(60, 255)};
       return;
     }
-    if (kind_ == Glyphs::Blank) return;
+    if (kind_ == Glyphs::Blank || kind_ == Glyphs::Scaled) return;
     // 'a': full coverage 2 x 2 at (1, 1) of a 4-wide cell.
     glyphs_[U'a'] = {4, 1, 1, 2, 2, {255, 255, 255, 255}};
     // 'b': half coverage, one row.
@@ -45,6 +49,7 @@ class FakeFonts : public FontStore {
   const GlyphBitmap& RenderGlyph(const FontSpec& font, char32_t codepoint) override {
     requested.push_back(codepoint);
     lastFont = font;
+    if (kind_ == Glyphs::Scaled) return ScaledBlock(font.height);
     const auto found = glyphs_.find(codepoint);
     return found == glyphs_.end() ? replacement_ : found->second;
   }
@@ -56,7 +61,22 @@ class FakeFonts : public FontStore {
   FontSpec lastFont{};
 
  private:
+  const GlyphBitmap& ScaledBlock(int height) {
+    GlyphBitmap& block = scaled_[height];
+    if (block.advance == 0) {
+      const int side = std::max(1, height - 6);
+      block = {std::max(1, height - 4),
+               1,
+               1,
+               side,
+               side,
+               std::vector<std::uint8_t>(static_cast<std::size_t>(side * side), 255)};
+    }
+    return block;
+  }
+
   Glyphs kind_;
+  std::map<int, GlyphBitmap> scaled_;
   std::map<char32_t, GlyphBitmap> glyphs_;
   GlyphBitmap replacement_;
 };

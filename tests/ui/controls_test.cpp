@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "tests/support/fake_fonts.h"
 #include "tests/support/message_recorder.h"
@@ -84,6 +85,61 @@ TEST_F(ControlsFixture, DrawingACodeTheTableLacksStopsATestBuild) {
 #ifndef NDEBUG
   EXPECT_DEATH(DrawControls<Clicks>(paint, clicks, kRows, {7}), "label code missing");
 #endif
+}
+
+bool AlwaysPressed(const SharedState&, const Clicks&) {
+  return true;
+}
+
+// Five characters of the scaled fake font: 8 pixels each at height 12, too
+// wide for a 39-pixel box.
+const std::array<ControlRow<Clicks>, 5> kTightRows = {{
+    {.code = 1, .japanese = "aaaaa", .english = "aaaaa", .x = 10, .y = 5, .width = 39},
+    {.code = 2,
+     .japanese = "aaaaa",
+     .english = "aaaaa",
+     .x = 10,
+     .y = 30,
+     .width = 39,
+     .box = BoxStyle::Heading},
+    {.code = 3,
+     .japanese = "aaaaa",
+     .english = "aaaaa",
+     .x = 10,
+     .y = 55,
+     .width = 39,
+     .box = BoxStyle::Heading,
+     .pressed = AlwaysPressed},
+    {.code = 4,
+     .japanese = "aaaaa",
+     .english = "aaaaa",
+     .x = 10,
+     .y = 80,
+     .width = 39,
+     .font = LabelFont::Height14},
+    {.code = 5, .japanese = "aaaaa", .english = "aaaaa", .x = 10, .y = 105, .width = 80},
+}};
+
+TEST_F(ControlsFixture, FramedLabelsFitTheirTextAndLeaveTheFontToTheNextLabel) {
+  Surface surface{200, 200};
+  testing::FakeFonts fonts{testing::FakeFonts::Glyphs::Scaled};
+  Painter painter{surface, fonts};
+  std::vector<FontSpec> drawnIn;
+  painter.SetTextListener([&drawnIn](const TextRun& run) { drawnIn.push_back(run.font); });
+  Dib canvas = Dib::Create(kCanvasWidth, kCanvasHeight);
+  const Dib picture;
+  LabelTextBuffer labels;
+  WorkerPool workers{1};
+  PagePaint paint{context, painter, canvas, picture, labels, workers};
+  DrawControls<Clicks>(paint, clicks, kTightRows, {1, 2, 3, 4, 5});
+  const std::vector<FontSpec> expected = {
+      {FaceKind::System, 11},  // raised: one pixel smaller
+      kSystemFont,             // a heading has no box to fit
+      {FaceKind::System, 11},  // a pressed heading has its frame
+      {FaceKind::Label, 14},   // the fixed-pitch label face is not fitted
+      {FaceKind::Label, 14},   // and stays for the next label
+  };
+  EXPECT_EQ(drawnIn, expected);
 }
 
 }  // namespace
