@@ -1,5 +1,7 @@
 // Builders for the rows that recur on every page's table: headings, buttons
-// in the left column and the greyed letters of strengths not offered.
+// in the left column, the greyed letters of strengths not offered and areas
+// that are only hit; and the actions and pressed conditions of the buttons
+// that choose one value of a field.
 #pragma once
 
 #include <string_view>
@@ -60,6 +62,34 @@ constexpr ControlRow<PageState> ButtonRow(int code, std::string_view japanese,
           .textOffsetY = 2,
           .pressed = pressed,
           .action = action};
+}
+
+// An area with no label that only takes clicks.
+template <class PageState>
+constexpr ControlRow<PageState> HitOnlyRow(int code, Rect hit,
+                                           void (*action)(PageContext&, PageState&)) {
+  return {.code = code, .hit = hit, .action = action};
+}
+
+// The page state a pointer to one of its fields belongs to.
+template <class Member>
+struct FieldOwner;
+template <class PageState, class Value>
+struct FieldOwner<Value PageState::*> {
+  using Type = PageState;
+};
+template <auto Field>
+using FieldOwnerOf = typename FieldOwner<decltype(Field)>::Type;
+
+// The action of a button that puts Value into a field of its page's state,
+// and its pressed condition: the field holds Value.
+template <auto Field, int Value>
+void SetField(PageContext&, FieldOwnerOf<Field>& state) {
+  state.*Field = Value;
+}
+template <auto Field, int Value>
+bool FieldIs(const SharedState&, const FieldOwnerOf<Field>& state) {
+  return state.*Field == Value;
 }
 
 }  // namespace korvel

@@ -2,16 +2,17 @@
 #include "pages/add/add_page.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "image/keep_slots.h"
 #include "image/plane_view.h"
 #include "ui/appoint_view.h"
 #include "ui/calculator.h"
+#include "ui/control_rows.h"
 #include "ui/gray_range.h"
 #include "ui/help_comments.h"
 #include "ui/tab_bar.h"
+#include "ui/value_box.h"
 
 namespace korvel {
 namespace {
@@ -81,12 +82,6 @@ enum AddCode : int {
 };
 
 using Row = ControlRow<AddPageState>;
-
-std::string Formatted(const char* format, int value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 void Topic(AddPageState& page, int topic) {
   page.AddCommentSelector = topic;
@@ -196,13 +191,13 @@ bool HardOn(const SharedState&, const AddPageState& page) {
 }
 
 std::string SetClassText(const SharedState&, const AddPageState& page) {
-  return Formatted("%d→", page.add.setClass);
+  return std::to_string(page.add.setClass) + "→";
 }
 std::string FromText(const SharedState&, const AddPageState& page) {
-  return Formatted("%3d", page.add.range.f);
+  return FormatValue(ValueFormat::Width3, page.add.range.f);
 }
 std::string ToText(const SharedState&, const AddPageState& page) {
-  return Formatted("%3d", page.add.range.t);
+  return FormatValue(ValueFormat::Width3, page.add.range.t);
 }
 
 constexpr Row Heading(int code, std::string_view ja, std::string_view en, int x, int y, int width,
@@ -233,9 +228,7 @@ constexpr Row Box(int code, std::string_view ja, std::string_view en, int x, int
           .action = action};
 }
 
-constexpr Row HitOnly(int code, Rect hit, void (*action)(PageContext&, AddPageState&)) {
-  return {.code = code, .hit = hit, .action = action};
-}
+constexpr auto HitOnly = &HitOnlyRow<AddPageState>;
 
 constexpr Row ValueBoxRow(int code, int x, bool (*pressed)(const SharedState&, const AddPageState&),
                           void (*action)(PageContext&, AddPageState&),

@@ -2,7 +2,6 @@
 #include "pages/contour/contour_page.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "image/keep_slots.h"
@@ -10,11 +9,13 @@
 #include "ui/appoint_view.h"
 #include "ui/belt_switch.h"
 #include "ui/calculator.h"
+#include "ui/control_rows.h"
 #include "ui/diamond_switch.h"
 #include "ui/gray_range.h"
 #include "ui/help_comments.h"
 #include "ui/marks.h"
 #include "ui/tab_bar.h"
+#include "ui/value_box.h"
 
 namespace korvel {
 namespace {
@@ -84,12 +85,6 @@ enum ContourCode : int {
 };
 
 using Row = ControlRow<ContourPageState>;
-
-std::string Formatted(const char* format, int value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 void Topic(ContourPageState& page, int topic) {
   page.ContourCommentSelector = topic;
@@ -214,18 +209,18 @@ bool ScanOn(const SharedState&, const ContourPageState& page) {
 }
 
 std::string FromText(const SharedState&, const ContourPageState& page) {
-  return Formatted("%3d", page.contour.range.f);
+  return FormatValue(ValueFormat::Width3, page.contour.range.f);
 }
 std::string ToText(const SharedState&, const ContourPageState& page) {
-  return Formatted("%3d", page.contour.range.t);
+  return FormatValue(ValueFormat::Width3, page.contour.range.t);
 }
 std::string StepText(const SharedState& s, const ContourPageState& page) {
-  return Formatted(s.UiLanguage == Language::English ? "step %2d" : "飛値 %2d",
-                   page.contour.drawStep);
+  return std::string(Pick(s.UiLanguage, "飛値", "step")) +
+         FormatValue(ValueFormat::SpaceWidth2, page.contour.drawStep);
 }
 std::string ScanText(const SharedState& s, const ContourPageState& page) {
-  return Formatted(s.UiLanguage == Language::English ? " scan %3d" : "SCAN %3d",
-                   ScanLabelValue(page.contour));
+  return std::string(Pick(s.UiLanguage, "SCAN ", " scan ")) +
+         FormatValue(ValueFormat::Width3, ScanLabelValue(page.contour));
 }
 
 constexpr Row Plain(int code, std::string_view ja, std::string_view en, int x, int y, int width,
@@ -240,9 +235,7 @@ constexpr Row Plain(int code, std::string_view ja, std::string_view en, int x, i
           .action = action};
 }
 
-constexpr Row HitOnly(int code, Rect hit, void (*action)(PageContext&, ContourPageState&)) {
-  return {.code = code, .hit = hit, .action = action};
-}
+constexpr auto HitOnly = &HitOnlyRow<ContourPageState>;
 
 constexpr Row Caption(int code, std::string_view text, int y, int width) {
   return {.code = code,

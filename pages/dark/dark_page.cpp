@@ -5,6 +5,7 @@
 
 #include "image/bmp_files.h"
 #include "image/keep_slots.h"
+#include "ui/control_rows.h"
 #include "ui/page_paint.h"
 #include "ui/tab_bar.h"
 
@@ -55,13 +56,9 @@ void ResetMark(PageContext& c, DarkPageState& dark) {
 }
 
 template <int Value>
-void SetPlus(PageContext&, DarkPageState& dark) {
-  dark.DarkPlus = Value;
-}
+constexpr auto SetPlus = &SetField<&DarkPageState::DarkPlus, Value>;
 template <int Value>
-void SetLevel(PageContext&, DarkPageState& dark) {
-  dark.DarkLevel = Value;
-}
+constexpr auto SetLevel = &SetField<&DarkPageState::DarkLevel, Value>;
 // Choosing a type also switches the change on.
 template <int Value>
 void SetType(PageContext& c, DarkPageState& dark) {
@@ -77,17 +74,11 @@ void RequestSave(PageContext& c, DarkPageState&) {
 }
 
 template <int Value>
-bool PlusIs(const SharedState&, const DarkPageState& dark) {
-  return dark.DarkPlus == Value;
-}
+constexpr auto PlusIs = &FieldIs<&DarkPageState::DarkPlus, Value>;
 template <int Value>
-bool LevelIs(const SharedState&, const DarkPageState& dark) {
-  return dark.DarkLevel == Value;
-}
+constexpr auto LevelIs = &FieldIs<&DarkPageState::DarkLevel, Value>;
 template <int Value>
-bool TypeIs(const SharedState&, const DarkPageState& dark) {
-  return dark.DarkType == Value;
-}
+constexpr auto TypeIs = &FieldIs<&DarkPageState::DarkType, Value>;
 
 // A box in the current font; `hit` is where a click takes it.
 constexpr Row Button(int code, std::string_view ja, std::string_view en, int x, int y, int width,

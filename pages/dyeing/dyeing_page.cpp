@@ -5,6 +5,7 @@
 
 #include "image/bmp_files.h"
 #include "image/keep_slots.h"
+#include "ui/control_rows.h"
 #include "ui/page_paint.h"
 #include "ui/tab_bar.h"
 
@@ -67,25 +68,15 @@ void ResetMark(PageContext& c, DyeingPageState& dyeing) {
 }
 
 template <int Value>
-void SetPlus(PageContext&, DyeingPageState& dyeing) {
-  dyeing.DyePlus = Value;
-}
+constexpr auto SetPlus = &SetField<&DyeingPageState::DyePlus, Value>;
 template <int Value>
-void SetMode(PageContext&, DyeingPageState& dyeing) {
-  dyeing.DyeMode = Value;
-}
+constexpr auto SetMode = &SetField<&DyeingPageState::DyeMode, Value>;
 template <int Value>
-void SetPower(PageContext&, DyeingPageState& dyeing) {
-  dyeing.DyePower = Value;
-}
+constexpr auto SetPower = &SetField<&DyeingPageState::DyePower, Value>;
 template <int Value>
-void SetBase(PageContext&, DyeingPageState& dyeing) {
-  dyeing.DyeBase = Value;
-}
+constexpr auto SetBase = &SetField<&DyeingPageState::DyeBase, Value>;
 template <int Value>
-void SetArea(PageContext&, DyeingPageState& dyeing) {
-  dyeing.DyeArea = Value;
-}
+constexpr auto SetArea = &SetField<&DyeingPageState::DyeArea, Value>;
 // Choosing a colour also switches the tint on.
 template <int Value>
 void SetColour(PageContext& c, DyeingPageState& dyeing) {
@@ -101,29 +92,17 @@ void RequestSave(PageContext& c, DyeingPageState&) {
 }
 
 template <int Value>
-bool PlusIs(const SharedState&, const DyeingPageState& dyeing) {
-  return dyeing.DyePlus == Value;
-}
+constexpr auto PlusIs = &FieldIs<&DyeingPageState::DyePlus, Value>;
 template <int Value>
-bool ModeIs(const SharedState&, const DyeingPageState& dyeing) {
-  return dyeing.DyeMode == Value;
-}
+constexpr auto ModeIs = &FieldIs<&DyeingPageState::DyeMode, Value>;
 template <int Value>
-bool PowerIs(const SharedState&, const DyeingPageState& dyeing) {
-  return dyeing.DyePower == Value;
-}
+constexpr auto PowerIs = &FieldIs<&DyeingPageState::DyePower, Value>;
 template <int Value>
-bool BaseIs(const SharedState&, const DyeingPageState& dyeing) {
-  return dyeing.DyeBase == Value;
-}
+constexpr auto BaseIs = &FieldIs<&DyeingPageState::DyeBase, Value>;
 template <int Value>
-bool AreaIs(const SharedState&, const DyeingPageState& dyeing) {
-  return dyeing.DyeArea == Value;
-}
+constexpr auto AreaIs = &FieldIs<&DyeingPageState::DyeArea, Value>;
 template <int Value>
-bool ColourIs(const SharedState&, const DyeingPageState& dyeing) {
-  return dyeing.DyeColour == Value;
-}
+constexpr auto ColourIs = &FieldIs<&DyeingPageState::DyeColour, Value>;
 
 // A box in the current font; `hit` is where a click takes it.
 constexpr Row Button(int code, std::string_view ja, std::string_view en, int x, int y, int width,

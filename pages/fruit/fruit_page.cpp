@@ -7,6 +7,7 @@
 #include "image/bmp_files.h"
 #include "image/keep_slots.h"
 #include "pages/fruit/fruit_composition.h"
+#include "ui/control_rows.h"
 #include "ui/help_comments.h"
 #include "ui/page_paint.h"
 #include "ui/tab_bar.h"
@@ -74,37 +75,21 @@ void ShowIntroduction(PageContext& c, FruitPageState&) {
 }
 
 template <int Value>
-void SetPower(PageContext&, FruitPageState& fruit) {
-  fruit.FruitPower = Value;
-}
+constexpr auto SetPower = &SetField<&FruitPageState::FruitPower, Value>;
 template <int Value>
-bool PowerIs(const SharedState&, const FruitPageState& fruit) {
-  return fruit.FruitPower == Value;
-}
+constexpr auto PowerIs = &FieldIs<&FruitPageState::FruitPower, Value>;
 template <int Value>
-void SetLight(PageContext&, FruitPageState& fruit) {
-  fruit.FruitLight = Value;
-}
+constexpr auto SetLight = &SetField<&FruitPageState::FruitLight, Value>;
 template <int Value>
-bool LightIs(const SharedState&, const FruitPageState& fruit) {
-  return fruit.FruitLight == Value;
-}
+constexpr auto LightIs = &FieldIs<&FruitPageState::FruitLight, Value>;
 template <int Value>
-void SetTaste(PageContext&, FruitPageState& fruit) {
-  fruit.FruitTaste = Value;
-}
+constexpr auto SetTaste = &SetField<&FruitPageState::FruitTaste, Value>;
 template <int Value>
-bool TasteIs(const SharedState&, const FruitPageState& fruit) {
-  return fruit.FruitTaste == Value;
-}
+constexpr auto TasteIs = &FieldIs<&FruitPageState::FruitTaste, Value>;
 template <int Value>
-void SetContrast(PageContext&, FruitPageState& fruit) {
-  fruit.FruitContrast = Value;
-}
+constexpr auto SetContrast = &SetField<&FruitPageState::FruitContrast, Value>;
 template <int Value>
-bool ContrastIs(const SharedState&, const FruitPageState& fruit) {
-  return fruit.FruitContrast == Value;
-}
+constexpr auto ContrastIs = &FieldIs<&FruitPageState::FruitContrast, Value>;
 // Choosing a type switches the composition on until the page reset.
 template <int Type>
 void ChooseType(PageContext& c, FruitPageState& fruit) {
