@@ -2,6 +2,7 @@
 #pragma once
 
 #include "image/bmp_files.h"
+#include "image/keep_slots.h"
 #include "ui/page_context.h"
 
 namespace korvel {
@@ -19,6 +20,25 @@ inline void SaveShownPictureAs(PageContext& context) {
   const SharedState& s = context.shared;
   SaveAs(context.host, s.UiLanguage, s.ViewScale, s.LastPictureWidth, s.LastPictureHeight,
          context.planes);
+}
+
+// A keep asked for by request: the picture on show becomes WorkPlanes and is
+// written to the keep slot, then the request is answered.
+inline void ServeKeepRequest(PagePaint& paint, int& request, int slot) {
+  if (request != 1) return;
+  LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
+  WriteKeepSlot(paint.Keeps(), slot, KeepSource::WorkPlanes, {}, paint.planes,
+                paint.shared.ViewScale);
+  request = 0;
+}
+
+// A save asked for by request: the picture on show becomes WorkPlanes, and
+// the request is answered before the save-as dialog opens over the window.
+inline void ServeSaveRequest(PagePaint& paint, int& request) {
+  if (request != 1) return;
+  LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
+  request = 0;
+  SaveShownPictureAs(paint);
 }
 
 }  // namespace korvel

@@ -11,6 +11,7 @@
 #include "ui/control_rows.h"
 #include "ui/gray_range.h"
 #include "ui/help_comments.h"
+#include "ui/page_paint.h"
 #include "ui/tab_bar.h"
 #include "ui/value_box.h"
 
@@ -377,14 +378,6 @@ void ServeBaseImage(PagePaint& paint, AddColourState& add) {
   }
 }
 
-void ServeKeep(PagePaint& paint) {
-  SharedState& s = paint.shared;
-  if (s.KeepRequest != 1) return;
-  LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  WriteKeepSlot(paint.Keeps(), kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
-  s.KeepRequest = 0;
-}
-
 // A calculator entry goes to the selected f or t; the range is then tidied.
 void ApplyCalculatorEntry(PagePaint& paint, AddColourState& add) {
   const int selected = add.range.selectedValue;
@@ -505,7 +498,7 @@ void PaintAddPage(PagePaint& paint, AddPageState& page) {
   DrawGrayBelt(paint.painter, kBelt, add.range);
   Draw(paint, page, {kKeep});
   DrawLevelBelt(paint.painter, add);
-  ServeKeep(paint);
+  ServeKeepRequest(paint, paint.shared.KeepRequest, kKeepSlot);
   DrawTabRow(paint);
   Draw(paint, page, {kRangeCaption});
   DrawComments(paint, page);

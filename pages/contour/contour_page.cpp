@@ -14,6 +14,7 @@
 #include "ui/gray_range.h"
 #include "ui/help_comments.h"
 #include "ui/marks.h"
+#include "ui/page_paint.h"
 #include "ui/tab_bar.h"
 #include "ui/value_box.h"
 
@@ -395,15 +396,6 @@ void DrawContours(PagePaint& paint, ContourPageState& page) {
   DrawContourOverlay(paint.CanvasPixels(), kCanvasWidth, kCanvasHeight, page.contour);
 }
 
-// Keeping makes the contours on display part of the image.
-void ServeKeep(PagePaint& paint) {
-  SharedState& s = paint.shared;
-  if (s.KeepRequest != 1) return;
-  LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  WriteKeepSlot(paint.Keeps(), kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
-  s.KeepRequest = 0;
-}
-
 // A calculator entry goes to the selected f, t or draw step; the range and
 // the step are then tidied.
 void ApplyCalculatorEntry(PagePaint& paint, ContourPageState& page) {
@@ -477,7 +469,7 @@ void PaintContourPage(PagePaint& paint, ContourPageState& page) {
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   DrawContours(paint, page);
   paint.ShowCanvas();
-  ServeKeep(paint);
+  ServeKeepRequest(paint, paint.shared.KeepRequest, kKeepSlot);
   DrawGrayBelt(paint.painter, kBelt, page.contour.range);
   Draw(paint, page, {kFromBox, kTilde, kToBox, kStepBox});
   UpDownDiamond(paint.painter, kStepSwitchX, kStepSwitchY, kStepColor, 20);

@@ -193,20 +193,12 @@ const std::array<Row, 33> kDarkControls = {{
            RequestSave),
 }};
 
-void ServeKeepAndSave(PagePaint& paint, const DarkPageState& dark, bool keep, bool save) {
+void ServeKeepAndSave(PagePaint& paint, const DarkPageState& dark) {
   SharedState& s = paint.shared;
-  if (keep) {
-    LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    WriteKeepSlot(paint.Keeps(), kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
-    s.ColourKeepRequest = 0;
-  }
+  ServeKeepRequest(paint, s.ColourKeepRequest, kKeepSlot);
   DrawControls<DarkPageState>(paint, dark, kDarkControls, {kSetHeading, kKeep, kSave});
   DrawTabRow(paint);
-  if (save) {
-    LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    s.ColourSaveRequest = 0;
-    SaveShownPictureAs(paint);
-  }
+  ServeSaveRequest(paint, s.ColourSaveRequest);
 }
 
 }  // namespace
@@ -264,7 +256,7 @@ void PaintDarkPage(PagePaint& paint, DarkPageState& dark) {
   const bool save = s.ColourSaveRequest == 1;
   DarkPaintPass(paint.planes, kCanvasWidth, kCanvasHeight, dark, s.TransformActive, keep || save);
   ShowWorkPlanes(paint);
-  ServeKeepAndSave(paint, dark, keep, save);
+  ServeKeepAndSave(paint, dark);
 }
 
 bool ClickDarkPage(PageContext& context, DarkPageState& dark, int x, int y) {

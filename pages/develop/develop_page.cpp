@@ -167,17 +167,8 @@ void ShowThroughOperation(PagePaint& paint, const DevelopPageState& develop) {
 // Keeping or saving makes the image as shown, operation included, the
 // working image.
 void ServeKeepAndSave(PagePaint& paint) {
-  SharedState& s = paint.shared;
-  if (s.KeepRequest == 1) {
-    LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    WriteKeepSlot(paint.Keeps(), kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
-    s.KeepRequest = 0;
-  }
-  if (s.SaveAsRequest == 1) {
-    LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    s.SaveAsRequest = 0;
-    SaveShownPictureAs(paint);
-  }
+  ServeKeepRequest(paint, paint.shared.KeepRequest, kKeepSlot);
+  ServeSaveRequest(paint, paint.shared.SaveAsRequest);
 }
 
 void DrawDevelopComments(PagePaint& paint, DevelopPageState& develop) {

@@ -218,20 +218,12 @@ const std::array<Row, 36> kDyeingControls = {{
            RequestSave),
 }};
 
-void ServeKeepAndSave(PagePaint& paint, const DyeingPageState& dyeing, bool keep, bool save) {
+void ServeKeepAndSave(PagePaint& paint, const DyeingPageState& dyeing) {
   SharedState& s = paint.shared;
-  if (keep) {
-    LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    WriteKeepSlot(paint.Keeps(), kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
-    s.ColourKeepRequest = 0;
-  }
+  ServeKeepRequest(paint, s.ColourKeepRequest, kKeepSlot);
   DrawControls<DyeingPageState>(paint, dyeing, kDyeingControls, {kSetHeading, kKeep, kSave});
   DrawTabRow(paint);
-  if (save) {
-    LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    s.ColourSaveRequest = 0;
-    SaveShownPictureAs(paint);
-  }
+  ServeSaveRequest(paint, s.ColourSaveRequest);
 }
 
 }  // namespace
@@ -270,7 +262,7 @@ void PaintDyeingPage(PagePaint& paint, DyeingPageState& dyeing) {
   DyeingPaintPass(paint.planes, kCanvasWidth, kCanvasHeight, dyeing, s.TransformActive,
                   keep || save);
   ShowWorkPlanes(paint);
-  ServeKeepAndSave(paint, dyeing, keep, save);
+  ServeKeepAndSave(paint, dyeing);
 }
 
 bool ClickDyeingPage(PageContext& context, DyeingPageState& dyeing, int x, int y) {

@@ -304,15 +304,6 @@ void ApplyColorPower(PagePaint& paint, FilterPageState& s) {
   ColorPower(ViewOf(paint.planes.work), powers);
 }
 
-void ServeKeep(PagePaint& paint) {
-  SharedState& shared = paint.shared;
-  if (shared.ColourKeepRequest != 1) return;
-  LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  WriteKeepSlot(paint.Keeps(), kSourceSlot, KeepSource::WorkPlanes, {}, paint.planes,
-                shared.ViewScale);
-  shared.ColourKeepRequest = 0;
-}
-
 // Each topic has one comment per language; only the current one draws.
 void DrawTopicComment(Painter& painter, int topic, Language language) {
   struct TopicComments {
@@ -402,7 +393,7 @@ void PaintFilterPage(PagePaint& paint, FilterPageState& s) {
   RefreshChannelStats(paint.stats, paint.planes.work, kCanvasWidth, kCanvasHeight);
   ApplyColorPower(paint, s);
   ShowWorkPlanes(paint);
-  ServeKeep(paint);
+  ServeKeepRequest(paint, paint.shared.ColourKeepRequest, kSourceSlot);
 
   DrawLightCoreWidgets(painter, s);
   DrawValueBox(painter, kStartBox, s.CoreStart, s.LightCoreMode == kStartBoxSelected);

@@ -264,22 +264,6 @@ void RenderSource(PagePaint& paint, const FruitPageState& fruit) {
   ShowWorkPlanes(paint);
 }
 
-void ServeKeep(PagePaint& paint) {
-  SharedState& s = paint.shared;
-  if (s.ColourKeepRequest != 1) return;
-  LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  WriteKeepSlot(paint.Keeps(), kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
-  s.ColourKeepRequest = 0;
-}
-
-void ServeSave(PagePaint& paint) {
-  SharedState& s = paint.shared;
-  if (s.ColourSaveRequest != 1) return;
-  LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  s.ColourSaveRequest = 0;
-  SaveShownPictureAs(paint);
-}
-
 void DrawIntroduction(PagePaint& paint) {
   SharedState& s = paint.shared;
   if (s.PageCommentRequest != kCommentRequest) return;
@@ -319,12 +303,12 @@ void PaintFruitPage(PagePaint& paint, FruitPageState& fruit) {
        kContrastPlusA, kTypeHeading,   kTypePeach,       kTypeApricot,  kTypeKiwi,    kTypeCarrot,
        kTypeOnion,     kTypeAkebia,    kTypeCherry,      kTypeNull});
   RenderSource(paint, fruit);
-  ServeKeep(paint);
+  ServeKeepRequest(paint, paint.shared.ColourKeepRequest, kKeepSlot);
   DrawControls<FruitPageState>(paint, fruit, kFruitControls,
                                {kSaveHeading, kKeepResult, kSaveResult});
   DrawTabRow(paint);
   DrawIntroduction(paint);
-  ServeSave(paint);
+  ServeSaveRequest(paint, paint.shared.ColourSaveRequest);
 }
 
 bool ClickFruitPage(PageContext& context, FruitPageState& fruit, int x, int y) {

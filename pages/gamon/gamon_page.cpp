@@ -8,6 +8,7 @@
 
 #include "image/keep_slots.h"
 #include "ui/marks.h"
+#include "ui/page_paint.h"
 #include "ui/tab_bar.h"
 
 namespace korvel {
@@ -318,14 +319,6 @@ void DrawGraphLabels(PagePaint& paint) {
   }
 }
 
-void ServeKeep(PagePaint& paint) {
-  SharedState& s = paint.shared;
-  if (s.KeepRequest != 1) return;
-  LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  WriteKeepSlot(paint.Keeps(), kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
-  s.KeepRequest = 0;
-}
-
 }  // namespace
 
 void GamonReset(PageContext& context, GamonPageState& gamon) {
@@ -362,7 +355,7 @@ void PaintGamonPage(PagePaint& paint, GamonPageState& gamon) {
   paint.ShowCanvas();
   DrawGraphLabels(paint);
   DrawTabRow(paint);
-  ServeKeep(paint);
+  ServeKeepRequest(paint, paint.shared.KeepRequest, kKeepSlot);
 }
 
 bool ClickGamonPage(PageContext& context, GamonPageState& gamon, int x, int y) {

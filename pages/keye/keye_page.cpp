@@ -266,18 +266,8 @@ void RunPass(PagePaint& paint, const KeyePageState& keye) {
 }
 
 void ServeKeepAndSave(PagePaint& paint) {
-  SharedState& s = paint.shared;
-  if (s.KeepRequest == 1) {
-    LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    WriteKeepSlot(paint.Keeps(), kResultSlot, KeepSource::WorkPlanes, {}, paint.planes,
-                  s.ViewScale);
-    s.KeepRequest = 0;
-  }
-  if (s.SaveAsRequest == 1) {
-    LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    s.SaveAsRequest = 0;
-    SaveShownPictureAs(paint);
-  }
+  ServeKeepRequest(paint, paint.shared.KeepRequest, kResultSlot);
+  ServeSaveRequest(paint, paint.shared.SaveAsRequest);
 }
 
 void DrawKeyeComments(PagePaint& paint, KeyePageState& keye) {

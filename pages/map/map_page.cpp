@@ -209,17 +209,8 @@ void ShowAreaAndFrame(PagePaint& paint, const MapPageState& map) {
 // The shown image (without the frame, which is drawn on the window only)
 // becomes the working image before it is kept or saved.
 void ServeKeepAndSave(PagePaint& paint) {
-  SharedState& s = paint.shared;
-  if (s.KeepRequest == 1) {
-    LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    WriteKeepSlot(paint.Keeps(), kKeepSlot, KeepSource::WorkPlanes, {}, paint.planes, s.ViewScale);
-    s.KeepRequest = 0;
-  }
-  if (s.SaveAsRequest == 1) {
-    LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-    s.SaveAsRequest = 0;
-    SaveShownPictureAs(paint);
-  }
+  ServeKeepRequest(paint, paint.shared.KeepRequest, kKeepSlot);
+  ServeSaveRequest(paint, paint.shared.SaveAsRequest);
 }
 
 void DrawMapComments(PagePaint& paint, MapPageState& map) {
