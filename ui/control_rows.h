@@ -64,6 +64,26 @@ constexpr ControlRow<PageState> ButtonRow(int code, std::string_view japanese,
           .action = action};
 }
 
+// A box anywhere on the page, in the page's current font, taking clicks in
+// hit (the box itself when hit is empty).
+template <class PageState>
+constexpr ControlRow<PageState> BoxRow(int code, std::string_view japanese,
+                                       std::string_view english, int x, int y, int width,
+                                       ColorRef color, Rect hit,
+                                       bool (*pressed)(const SharedState&, const PageState&),
+                                       void (*action)(PageContext&, PageState&)) {
+  return {.code = code,
+          .japanese = japanese,
+          .english = english,
+          .x = x,
+          .y = y,
+          .width = width,
+          .color = color,
+          .pressed = pressed,
+          .hit = hit,
+          .action = action};
+}
+
 // An area with no label that only takes clicks.
 template <class PageState>
 constexpr ControlRow<PageState> HitOnlyRow(int code, Rect hit,

@@ -105,21 +105,7 @@ template <int Value>
 constexpr auto ColourIs = &FieldIs<&DyeingPageState::DyeColour, Value>;
 
 // A box in the current font; `hit` is where a click takes it.
-constexpr Row Button(int code, std::string_view ja, std::string_view en, int x, int y, int width,
-                     ColorRef color, Rect hit,
-                     bool (*pressed)(const SharedState&, const DyeingPageState&),
-                     void (*action)(PageContext&, DyeingPageState&)) {
-  return {.code = code,
-          .japanese = ja,
-          .english = en,
-          .x = x,
-          .y = y,
-          .width = width,
-          .color = color,
-          .pressed = pressed,
-          .hit = hit,
-          .action = action};
-}
+constexpr auto Button = &BoxRow<DyeingPageState>;
 
 constexpr Row Heading(int code, std::string_view ja, std::string_view en, int y, int width = 84) {
   return {.code = code,
