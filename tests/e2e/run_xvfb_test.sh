@@ -95,8 +95,9 @@ pixel_at() {
 # Starts the program in the pictures folder and waits for its open dialog.
 # A loaded machine may take long between the two presses of a double click;
 # the program is told to wait for the second one a little longer than usual.
+# The window is at scale 1 whatever the desktop running the test asks for.
 start_program() {
-  SDL_VIDEODRIVER=x11 SDL_MOUSE_DOUBLE_CLICK_TIME=1500 "$program" >"$work/program.log" 2>&1 &
+  SDL_VIDEODRIVER=x11 SDL_MOUSE_DOUBLE_CLICK_TIME=1500 KORVEL_SCALE=1 "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --name 'KORVEL TESSA' 2>/dev/null | head -1)
   [ -n "$window" ] || fail "no window titled '...KORVEL TESSA...' appeared within 60 s"

@@ -1,0 +1,224 @@
+#!/usr/bin/env bash
+# End to end under a virtual X server of 2200 x 1700: the same session run at
+# scale 1 and at scale 2 shows the same pixels, each one a 2 x 2 block at
+# scale 2, in the open dialog, on the Top and K.eye pages after a Light pass,
+# and in a message box; clicks at (2x, 2y) act as clicks at (x, y); Ctrl +
+# minus and Ctrl + plus change the scale at run time, and the next start
+# takes up the factor they left.
+# Usage: run_xvfb_scale_test.sh <path of korvel-tessa> <path of korvel-sample-picture>
+set -u
+
+name="e2e_scaled_window_under_xvfb"
+if [ $# -ne 2 ] || [ ! -x "$1" ] || [ ! -x "$2" ]; then
+  echo "FAIL: $name: usage: $0 <path of korvel-tessa> <path of korvel-sample-picture>" >&2
+  exit 2
+fi
+program=$(readlink -f "$1")
+sample_picture=$(readlink -f "$2")
+work=$(mktemp -d "${TMPDIR:-/tmp}/korvel-e2e-scale.XXXXXX")
+xvfb_pid=""
+program_pid=""
+keep_work=0
+
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  if [ "$keep_work" -eq 0 ]; then rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $name: $*"
+  keep_work=1
+  echo "  screenshots and logs kept in $work"
+  if [ -s "$work/program.log" ]; then
+    echo "  program output:"
+    sed 's/^/    /' "$work/program.log" | head -40
+  fi
+  exit 1
+}
+
+for tool in Xvfb xdotool xwd convert compare; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (make deps installs it)"
+done
+
+mkdir -p "$work/pictures" "$work/shots"
+picture="$work/pictures/photo.bmp"
+broken="$work/pictures/broken.bmp"
+# Every run starts in the same folder with the same two files, so that the
+# dialogs list the same names and the keep files of one run are gone.
+fresh_pictures() {
+  rm -f "$work/pictures/"*
+  "$sample_picture" "$picture" || fail "cannot write the sample picture"
+  echo "not a picture" >"$broken"
+}
+
+Xvfb -displayfd 3 -screen 0 2200x1700x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not report a display within 10 s"
+export DISPLAY=":$(head -1 "$work/display")"
+cd "$work/pictures" || fail "cannot enter $work/pictures"
+
+window=""
+shot="$work/shot.xwd"
+# The X server's own picture of the window's pixels. Two dumps of the same
+# pixels are the same bytes, so a plain cmp tells whether anything changed.
+screenshot() { xwd -id "$window" -silent -out "$shot" 2>>"$work/xwd.log"; }
+same() { cmp -s "$1" "$2"; }
+# The header of a dump also holds the window's place, which moves when the
+# window is resized; this compares only the pixels.
+same_pixels() { [ "$(compare -metric AE "xwd:$1" "xwd:$2" null: 2>&1)" = 0 ]; }
+size_of_shot() { convert "xwd:$shot" -format '%wx%h' info: 2>/dev/null; }
+
+# Waits until the window shows something else than the dump $1 (none: any
+# picture but plain white) and then holds still for a second, or until the
+# condition $3 (a command) also holds. $2 says what is awaited.
+settle() {
+  local before=$1 what=$2 condition=${3:-true} still=0 i
+  rm -f "$work/last.xwd"
+  for ((i = 0; i < 400; i++)); do
+    sleep 0.25
+    screenshot || continue
+    if [ -n "$before" ] && same "$shot" "$before"; then continue; fi
+    if [ -z "$before" ] && [ "$(convert "xwd:$shot" -format %k info: 2>/dev/null)" = 1 ]; then
+      continue
+    fi
+    if [ -f "$work/last.xwd" ] && same "$shot" "$work/last.xwd"; then
+      still=$((still + 1))
+    else
+      still=0
+      cp "$shot" "$work/last.xwd"
+    fi
+    [ "$still" -ge 4 ] && $condition && return 0
+  done
+  kill -0 "$program_pid" 2>/dev/null || fail "korvel-tessa ended while waiting for $what"
+  fail "the window did not settle on $what within 100 s"
+}
+
+# Keeps the settled window as $1 of this run's scale.
+keep() { cp "$shot" "$work/shots/$1-f$factor.xwd"; }
+
+start_program() {  # $@: the environment and arguments that choose the scale
+  fresh_pictures
+  env -u GDK_SCALE -u QT_SCALE_FACTOR -u KORVEL_SCALE HOME="$work/home" \
+    XDG_CONFIG_HOME="$work/config" SDL_VIDEODRIVER=x11 "$@" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name 'KORVEL TESSA' 2>/dev/null | head -1)
+  [ -n "$window" ] || fail "no window titled '...KORVEL TESSA...' appeared within 60 s"
+}
+
+stop_program() {
+  kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+  program_pid=""
+}
+
+# A click at client point (x, y), given in window pixels of this run's scale.
+click() {
+  xdotool mousemove --window "$window" $(($1 * factor)) $(($2 * factor)) click 1
+}
+# Types a path into the open dialog, waits until it shows, keeps that screen
+# as $2, and presses Return.
+type_path() {
+  cp "$shot" "$work/before-typing.xwd"
+  xdotool type --delay 15 "$1"
+  settle "$work/before-typing.xwd" "the typed name $1"
+  keep "$2"
+  xdotool key Return
+}
+
+# Whether the last shot has the tab row of the K.eye page as it was before
+# the click: a paint draws the tab row only after its long work, such as a
+# Korvel Eye pass, so the progress shown during the pass never has it.
+pass_finished() {
+  local at="$((1084 * factor))x$((32 * factor))+0+0"
+  convert "xwd:$shot" -crop "$at" +repage "$work/row-now.png"
+  convert "xwd:$work/shots/keye-f$factor.xwd" -crop "$at" +repage "$work/row-before.png"
+  [ "$(compare -metric AE "$work/row-now.png" "$work/row-before.png" null: 2>&1)" = 0 ]
+}
+
+# One session: the open dialog, the picture on the Top page, the K.eye page
+# and a Light pass, then a message box for a file that is not a picture.
+run_session() {
+  settle "" "the open dialog"
+  keep dialog
+  [ "$(size_of_shot)" = "$((1084 * factor))x$((801 * factor))" ] ||
+    fail "the window at scale $factor is $(size_of_shot), not $((1084 * factor))x$((801 * factor))"
+  xdotool mousemove --window "$window" $((600 * factor)) $((700 * factor))
+  type_path "$picture" typed
+  settle "$work/shots/typed-f$factor.xwd" "the picture on the Top page"
+  keep top
+  click 430 16
+  settle "$work/shots/top-f$factor.xwd" "the K.eye page"
+  keep keye
+  click 50 170
+  settle "$work/shots/keye-f$factor.xwd" "the end of the Light pass" pass_finished
+  keep pass
+  xdotool key Return
+  settle "$work/shots/pass-f$factor.xwd" "the open dialog over the K.eye page"
+  type_path "$broken" typed-broken
+  settle "$work/shots/typed-broken-f$factor.xwd" "the message box"
+  keep message
+}
+
+factor=1
+start_program "$program" --scale 1
+run_session
+echo "  ok: scale 1 (--scale 1): dialog, Top page, K.eye pass and message box"
+stop_program
+
+# The desktop's scale, as a desktop that doubles everything sets it.
+factor=2
+start_program env GDK_SCALE=2 "$program"
+run_session
+echo "  ok: scale 2 (GDK_SCALE=2): the same steps with clicks at (2x, 2y)"
+
+# Each scale-2 screen, halved, is the scale-1 screen; doubled again it is
+# itself, so every pixel was a 2 x 2 block of one colour.
+for screen in dialog typed top keye pass typed-broken message; do
+  big="$work/shots/$screen-f2.xwd"
+  convert "xwd:$big" -sample 50% "$work/$screen-halved.png"
+  convert "$work/$screen-halved.png" -sample 200% "$work/$screen-doubled.png"
+  blocks=$(compare -metric AE "xwd:$big" "$work/$screen-doubled.png" null: 2>&1)
+  [ "$blocks" = 0 ] || fail "$screen at scale 2: $blocks pixels break their 2 x 2 block"
+  differing=$(compare -metric AE "$work/$screen-halved.png" "xwd:$work/shots/$screen-f1.xwd" \
+    "$work/$screen-difference.png" 2>&1)
+  [ "$differing" = 0 ] ||
+    fail "$screen at scale 2, halved, differs from scale 1 in $differing pixels (see $screen-difference.png)"
+done
+differing=$(compare -metric AE "xwd:$work/shots/keye-f1.xwd" "xwd:$work/shots/pass-f1.xwd" null: 2>&1)
+[ "$differing" != 0 ] || fail "the click on the Light button ran no pass: the K.eye page did not change"
+echo "  ok: every scale-2 screen is the scale-1 screen with each pixel doubled"
+
+# Ctrl + minus in the message box: the box goes on at scale 1, as it was there.
+settings="$work/config/korvel-tessa/settings"
+xdotool key ctrl+minus
+factor=1
+settle "$work/shots/message-f2.xwd" "the message box at scale 1"
+same_pixels "$shot" "$work/shots/message-f1.xwd" || fail "after Ctrl + minus the message box differs from scale 1"
+[ "$(cat "$settings" 2>/dev/null)" = "scale=1" ] ||
+  fail "after Ctrl + minus the settings file holds '$(cat "$settings" 2>/dev/null)', not scale=1"
+xdotool key ctrl+plus
+factor=2
+settle "$work/shots/message-f1.xwd" "the message box at scale 2 again"
+same_pixels "$shot" "$work/shots/message-f2.xwd" || fail "after Ctrl + plus the message box differs from before"
+[ "$(cat "$settings")" = "scale=2" ] || fail "after Ctrl + plus the settings file holds '$(cat "$settings")'"
+# The screen has no room for scale 3: the key changes nothing.
+xdotool key ctrl+plus
+sleep 1
+screenshot && same_pixels "$shot" "$work/shots/message-f2.xwd" || fail "Ctrl + plus went beyond the screen"
+echo "  ok: Ctrl + minus and Ctrl + plus change the scale at run time and are remembered"
+stop_program
+
+# Nothing in the environment or on the command line: the remembered factor.
+start_program "$program"
+settle "" "the open dialog at the remembered scale"
+[ "$(size_of_shot)" = "2168x1602" ] || fail "the next start is $(size_of_shot), not at the remembered scale 2"
+same_pixels "$shot" "$work/shots/dialog-f2.xwd" || fail "the open dialog at the remembered scale differs"
+stop_program
+echo "  ok: the next start takes up the remembered scale"
+echo "PASS: $name"
