@@ -65,6 +65,24 @@ void BM_PresentByFactor(benchmark::State& state) {
   }
 }
 
+// Whether the optimised build's blit shows every client pixel as a block of
+// its own colour: the tests run an unoptimised build, whose loops the vector
+// clones may not share.
+bool BlocksMatchTheClient(const Surface& client, WindowPixels& window) {
+  BlitScaled(client, window.factor, window.View());
+  const int width = kClientWidth * window.factor;
+  for (int y = 0; y < kClientHeight * window.factor; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const ColorRef c = client.At(x / window.factor, y / window.factor);
+      const std::uint32_t want = 0xFF000000u | (static_cast<std::uint32_t>(RedOf(c)) << 16) |
+                                 (static_cast<std::uint32_t>(GreenOf(c)) << 8) |
+                                 static_cast<std::uint32_t>(BlueOf(c));
+      if (window.memory[static_cast<std::size_t>(y) * width + x] != want) return false;
+    }
+  }
+  return true;
+}
+
 // Every factor and its floor in one run; extra_f2_ms is what a present at
 // f = 2 costs more than at f = 1.
 void BM_PresentSideBySide(benchmark::State& state) {
@@ -78,6 +96,12 @@ void BM_PresentSideBySide(benchmark::State& state) {
       present[i] = MedianMs(61, [&] { BlitScaled(client, window.factor, window.View()); });
       floor[i] =
           MedianMs(61, [&] { std::fill(window.memory.begin(), window.memory.end(), 0xFFFFFFFFu); });
+    }
+  }
+  for (WindowPixels& window : windows) {
+    if (!BlocksMatchTheClient(client, window)) {
+      state.SkipWithError("a block differs from its client pixel");
+      return;
     }
   }
   for (int i = 0; i < 3; ++i) {
