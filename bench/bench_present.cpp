@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -40,20 +41,38 @@ struct WindowPixels {
   }
 };
 
-// The median wall time of a number of runs, in milliseconds.
+// The medians of a number of runs, in milliseconds: wall time, and the
+// processor time of the thread, which other work on a busy machine stretches
+// less.
+struct Medians {
+  double wall = 0;
+  double processor = 0;
+};
+
+double ThreadMs() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 template <typename Run>
-double MedianMs(int runs, Run run) {
-  std::vector<double> times;
+Medians TimeRuns(int runs, Run run) {
+  std::vector<double> wall, processor;
   for (int i = 0; i < runs; ++i) {
+    const double processorStart = ThreadMs();
     const auto start = std::chrono::steady_clock::now();
     run();
     benchmark::ClobberMemory();
-    times.push_back(
+    wall.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
+    processor.push_back(ThreadMs() - processorStart);
   }
-  std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-  return times[runs / 2];
+  const auto median = [runs](std::vector<double>& values) {
+    std::nth_element(values.begin(), values.begin() + runs / 2, values.end());
+    return values[runs / 2];
+  };
+  return {median(wall), median(processor)};
 }
 
 void BM_PresentByFactor(benchmark::State& state) {
@@ -88,14 +107,14 @@ bool BlocksMatchTheClient(const Surface& client, WindowPixels& window) {
 void BM_PresentSideBySide(benchmark::State& state) {
   const Surface client = Frame();
   WindowPixels windows[] = {WindowPixels(1), WindowPixels(2), WindowPixels(3)};
-  double present[3] = {};
-  double floor[3] = {};
+  Medians present[3];
+  Medians floor[3];
   for (auto _ : state) {
     for (int i = 0; i < 3; ++i) {
       WindowPixels& window = windows[i];
-      present[i] = MedianMs(61, [&] { BlitScaled(client, window.factor, window.View()); });
+      present[i] = TimeRuns(61, [&] { BlitScaled(client, window.factor, window.View()); });
       floor[i] =
-          MedianMs(61, [&] { std::fill(window.memory.begin(), window.memory.end(), 0xFFFFFFFFu); });
+          TimeRuns(61, [&] { std::fill(window.memory.begin(), window.memory.end(), 0xFFFFFFFFu); });
     }
   }
   for (WindowPixels& window : windows) {
@@ -106,11 +125,13 @@ void BM_PresentSideBySide(benchmark::State& state) {
   }
   for (int i = 0; i < 3; ++i) {
     const std::string f = "f" + std::to_string(i + 1);
-    state.counters["present_" + f + "_ms"] = present[i];
-    state.counters["floor_" + f + "_ms"] = floor[i];
-    state.counters["x_floor_" + f] = present[i] / floor[i];
+    state.counters["present_" + f + "_ms"] = present[i].wall;
+    state.counters["present_" + f + "_cpu_ms"] = present[i].processor;
+    state.counters["floor_" + f + "_ms"] = floor[i].wall;
+    state.counters["x_floor_" + f] = present[i].wall / floor[i].wall;
   }
-  state.counters["extra_f2_ms"] = present[1] - present[0];
+  state.counters["extra_f2_ms"] = present[1].wall - present[0].wall;
+  state.counters["extra_f2_cpu_ms"] = present[1].processor - present[0].processor;
 }
 
 }  // namespace
