@@ -15,32 +15,8 @@ if [ $# -ne 2 ] || [ ! -x "$1" ] || [ ! -x "$2" ]; then
 fi
 program=$(readlink -f "$1")
 sample_picture=$(readlink -f "$2")
-work=$(mktemp -d "${TMPDIR:-/tmp}/korvel-e2e-scale.XXXXXX")
-xvfb_pid=""
-program_pid=""
-keep_work=0
-
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  if [ "$keep_work" -eq 0 ]; then rm -rf "$work"; fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $name: $*"
-  keep_work=1
-  echo "  screenshots and logs kept in $work"
-  if [ -s "$work/program.log" ]; then
-    echo "  program output:"
-    sed 's/^/    /' "$work/program.log" | head -40
-  fi
-  exit 1
-}
-
-for tool in Xvfb xdotool xwd convert compare; do
-  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (make deps installs it)"
-done
+source "$(dirname "$0")/xvfb_session.sh"
+require_tools Xvfb xdotool xwd convert compare
 
 mkdir -p "$work/pictures" "$work/shots"
 picture="$work/pictures/photo.bmp"
@@ -53,15 +29,7 @@ fresh_pictures() {
   echo "not a picture" >"$broken"
 }
 
-Xvfb -displayfd 3 -screen 0 2200x1700x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not report a display within 10 s"
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb 2200x1700x24
 cd "$work/pictures" || fail "cannot enter $work/pictures"
 
 window=""
@@ -76,8 +44,8 @@ same_pixels() { [ "$(compare -metric AE "xwd:$1" "xwd:$2" null: 2>&1)" = 0 ]; }
 size_of_shot() { convert "xwd:$shot" -format '%wx%h' info: 2>/dev/null; }
 
 # Waits until the window shows something else than the dump $1 (none: any
-# picture but plain white) and then holds still for a second, or until the
-# condition $3 (a command) also holds. $2 says what is awaited.
+# picture but plain white), holds still for a second and, when a command $3
+# is given, passes it too. $2 says what is awaited.
 settle() {
   local before=$1 what=$2 condition=${3:-true} still=0 i
   rm -f "$work/last.xwd"
