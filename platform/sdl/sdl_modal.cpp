@@ -160,11 +160,20 @@ void RunModalDialog(SdlWindow& window, Surface& surface, ModalDialog& dialog,
     dialog.Draw(surface);
     window.Present(surface);
   };
+  // The text a scale key also produces ("+", "=" or "-") comes as the next
+  // event; it is the window's command, not a character for the dialog.
+  bool scaleKeyText = false;
   // The rest of an earlier dialog's closing press is not this dialog's input.
   const auto take = [&](const SDL_Event& event) {
     if (rest.Swallow(event)) return false;
+    const bool textOfScaleKey = scaleKeyText && event.type == SDL_TEXTINPUT;
+    scaleKeyText = false;
+    if (textOfScaleKey) return false;
     // A change of scale shows the dialog as it stands, only larger or smaller.
-    if (HandleScaleKey(event, window, surface)) return false;
+    if (HandleScaleKey(event, window, surface)) {
+      scaleKeyText = true;
+      return false;
+    }
     const bool changed = HandleEvent(event, window, dialog);
     if (dialog.Done()) rest.Follow(event);
     return changed;

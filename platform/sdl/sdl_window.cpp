@@ -1,6 +1,7 @@
 // Window creation and presentation on SDL.
 #include "platform/sdl/sdl_window.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/scaled_blit.h"
@@ -114,6 +115,28 @@ void SdlWindow::SetScale(int factor) {
   if (staging_ != nullptr) SDL_FreeSurface(staging_);
   staging_ = nullptr;
   SDL_SetWindowSize(window_, clientWidth_ * scale_, clientHeight_ * scale_);
+  KeepOnScreen();
+}
+
+void SdlWindow::KeepOnScreen() {
+  SDL_Rect usable;
+  const int display = DisplayIndex();
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  // The frame counts too, so that the title bar stays within reach; without
+  // a window manager there is none.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+    top = left = bottom = right = 0;
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  // Moved only as far as needed; a window larger than the screen starts at
+  // its top-left corner.
+  const int keptX =
+      std::max(usable.x + left, std::min(x, usable.x + usable.w - right - clientWidth_ * scale_));
+  const int keptY =
+      std::max(usable.y + top, std::min(y, usable.y + usable.h - bottom - clientHeight_ * scale_));
+  if (keptX != x || keptY != y) SDL_SetWindowPosition(window_, keptX, keptY);
 }
 
 int SdlWindow::ToClient(int windowCoordinate) const {

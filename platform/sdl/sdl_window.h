@@ -51,6 +51,9 @@ class SdlWindow {
         scale_(factor) {}
 
   bool DrawThroughStaging(SDL_Surface* target, const Surface& surface);
+  // A window grown by a larger factor keeps its top-left corner unless
+  // that would push it past the screen's edge; then it moves in.
+  void KeepOnScreen();
 
   SDL_Window* window_;
   SDL_Cursor* cursor_;

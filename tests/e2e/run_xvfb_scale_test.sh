@@ -89,14 +89,13 @@ stop_program() {
 click() {
   xdotool mousemove --window "$window" $(($1 * factor)) $(($2 * factor)) click 1
 }
-# Types a path into the open dialog, waits until it shows, keeps that screen
-# as $2, and presses Return.
-type_path() {
+# Types a path into the open dialog, waits until it shows and keeps that
+# screen as $2.
+type_name() {
   cp "$shot" "$work/before-typing.xwd"
   xdotool type --delay 15 "$1"
   settle "$work/before-typing.xwd" "the typed name $1"
   keep "$2"
-  xdotool key Return
 }
 
 # Whether the last shot has the tab row of the K.eye page as it was before
@@ -110,14 +109,17 @@ pass_finished() {
 }
 
 # One session: the open dialog, the picture on the Top page, the K.eye page
-# and a Light pass, then a message box for a file that is not a picture.
+# and a Light pass, then a message box for a file that is not a picture. The
+# command $1, when given, runs in the open dialog with the name typed.
 run_session() {
   settle "" "the open dialog"
   keep dialog
   [ "$(size_of_shot)" = "$((1084 * factor))x$((801 * factor))" ] ||
     fail "the window at scale $factor is $(size_of_shot), not $((1084 * factor))x$((801 * factor))"
   xdotool mousemove --window "$window" $((600 * factor)) $((700 * factor))
-  type_path "$picture" typed
+  type_name "$picture" typed
+  ${1:-true}
+  xdotool key Return
   settle "$work/shots/typed-f$factor.xwd" "the picture on the Top page"
   keep top
   click 430 16
@@ -128,22 +130,53 @@ run_session() {
   keep pass
   xdotool key Return
   settle "$work/shots/pass-f$factor.xwd" "the open dialog over the K.eye page"
-  type_path "$broken" typed-broken
+  type_name "$broken" typed-broken
+  xdotool key Return
   settle "$work/shots/typed-broken-f$factor.xwd" "the message box"
   keep message
 }
 
-factor=1
-start_program "$program" --scale 1
-run_session
-echo "  ok: scale 1 (--scale 1): dialog, Top page, K.eye pass and message box"
-stop_program
+settings="$work/config/korvel-tessa/settings"
+remembered() { cat "$settings" 2>/dev/null; }
+# Presses Ctrl + $1 and waits for the window at scale $2, which must show the
+# screen $3 kept at that scale, all of it on the screen, and be remembered.
+scale_key() {
+  cp "$shot" "$work/before-key.xwd"
+  xdotool key "ctrl+$1"
+  factor=$2
+  settle "$work/before-key.xwd" "the window at scale $2 after Ctrl + $1"
+  same_pixels "$shot" "$work/shots/$3-f$2.xwd" || fail "after Ctrl + $1 the $3 screen differs from scale $2"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ $((X + WIDTH)) -le 2200 ] && [ $((Y + HEIGHT)) -le 1700 ] ||
+    fail "after Ctrl + $1 the window at ($X, $Y) of ${WIDTH}x$HEIGHT leaves the screen"
+  [ "$(remembered)" = "scale=$2" ] || fail "after Ctrl + $1 the settings file holds '$(remembered)'"
+  # Without a window manager the keyboard follows the pointer, which a
+  # smaller window may have left.
+  xdotool mousemove --window "$window" $((600 * factor)) $((700 * factor))
+}
+# In the open dialog with a name typed: the keys change the scale at once,
+# and the "+" or "-" they also type never reaches the name.
+change_scale_in_dialog() {
+  scale_key plus 2 typed
+  # The screen has no room for scale 3: the key changes nothing.
+  xdotool key ctrl+plus
+  sleep 1
+  screenshot && same_pixels "$shot" "$work/shots/typed-f2.xwd" || fail "Ctrl + plus went beyond the screen"
+  scale_key minus 1 typed
+}
 
 # The desktop's scale, as a desktop that doubles everything sets it.
 factor=2
 start_program env GDK_SCALE=2 "$program"
 run_session
-echo "  ok: scale 2 (GDK_SCALE=2): the same steps with clicks at (2x, 2y)"
+echo "  ok: scale 2 (GDK_SCALE=2): dialog, Top page, K.eye pass and message box"
+stop_program
+
+factor=1
+start_program "$program" --scale 1
+run_session change_scale_in_dialog
+echo "  ok: scale 1 (--scale 1): the same steps with clicks at (x, y) for (2x, 2y)"
+echo "  ok: Ctrl + plus and Ctrl + minus in the open dialog change the scale, type nothing, and are remembered"
 
 # Each scale-2 screen, halved, is the scale-1 screen; doubled again it is
 # itself, so every pixel was a 2 x 2 block of one colour.
@@ -162,24 +195,9 @@ differing=$(compare -metric AE "xwd:$work/shots/keye-f1.xwd" "xwd:$work/shots/pa
 [ "$differing" != 0 ] || fail "the click on the Light button ran no pass: the K.eye page did not change"
 echo "  ok: every scale-2 screen is the scale-1 screen with each pixel doubled"
 
-# Ctrl + minus in the message box: the box goes on at scale 1, as it was there.
-settings="$work/config/korvel-tessa/settings"
-xdotool key ctrl+minus
-factor=1
-settle "$work/shots/message-f2.xwd" "the message box at scale 1"
-same_pixels "$shot" "$work/shots/message-f1.xwd" || fail "after Ctrl + minus the message box differs from scale 1"
-[ "$(cat "$settings" 2>/dev/null)" = "scale=1" ] ||
-  fail "after Ctrl + minus the settings file holds '$(cat "$settings" 2>/dev/null)', not scale=1"
-xdotool key ctrl+plus
-factor=2
-settle "$work/shots/message-f1.xwd" "the message box at scale 2 again"
-same_pixels "$shot" "$work/shots/message-f2.xwd" || fail "after Ctrl + plus the message box differs from before"
-[ "$(cat "$settings")" = "scale=2" ] || fail "after Ctrl + plus the settings file holds '$(cat "$settings")'"
-# The screen has no room for scale 3: the key changes nothing.
-xdotool key ctrl+plus
-sleep 1
-screenshot && same_pixels "$shot" "$work/shots/message-f2.xwd" || fail "Ctrl + plus went beyond the screen"
-echo "  ok: Ctrl + minus and Ctrl + plus change the scale at run time and are remembered"
+# Ctrl + plus in the message box: it goes on at scale 2, as it was there.
+scale_key plus 2 message
+echo "  ok: Ctrl + plus in the message box shows it at scale 2 as it was there"
 stop_program
 
 # Nothing in the environment or on the command line: the remembered factor.
