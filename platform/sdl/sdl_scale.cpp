@@ -60,9 +60,19 @@ void RememberScale(int factor) {
     Note("the scale is not remembered: neither XDG_CONFIG_HOME nor HOME is set");
     return;
   }
-  // A damaged file is replaced by one that holds what can be read of it:
-  // nothing, or the other keys of a sound one.
-  Settings settings = ReadSettingsOrNone(*path);
+  // The other keys of a sound file stay as they are. A file that cannot be
+  // used is set aside rather than overwritten, for whoever wrote it.
+  Settings settings;
+  Result<Settings> read = ReadSettingsFile(*path);
+  if (read) {
+    settings = std::move(read.value());
+  } else {
+    const std::filesystem::path aside = path->string() + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(*path, aside, error);
+    Note("the settings file " + path->string() + " is replaced: " + read.error() +
+         (error ? "" : "; the old one is kept as " + aside.string()));
+  }
   settings.Set(kScaleKey, std::to_string(factor));
   const Result<bool> written = WriteSettingsFile(*path, settings);
   if (!written) Note("the scale is not remembered: " + written.error());
