@@ -78,25 +78,7 @@ void RememberScale(int factor) {
   if (!written) Note("the scale is not remembered: " + written.error());
 }
 
-}  // namespace
-
-int ChooseStartingScale(std::optional<int> commandLine) {
-  ScaleSources sources;
-  sources.commandLine = commandLine;
-  sources.korvelScale = EnvironmentValue("KORVEL_SCALE");
-  if (const auto path = SettingsPath())
-    sources.remembered = ReadSettingsOrNone(*path).Get(kScaleKey);
-  sources.gdkScale = EnvironmentValue("GDK_SCALE");
-  sources.qtScaleFactor = EnvironmentValue("QT_SCALE_FACTOR");
-  // The window opens on the first display unless the window manager says
-  // otherwise.
-  sources.displayDpi = Density(0);
-  sources.screen = UsableArea(0);
-  const ScaleChoice choice = ChooseScale(sources);
-  for (const std::string& note : choice.notes) Note(note);
-  return choice.factor;
-}
-
+// +1 for Ctrl + plus, -1 for Ctrl + minus, 0 for any other key.
 int ScaleStepOfKey(const SDL_Keysym& keysym) {
   if ((keysym.mod & KMOD_CTRL) == 0) return 0;
   switch (keysym.sym) {
@@ -112,6 +94,26 @@ int ScaleStepOfKey(const SDL_Keysym& keysym) {
     default:
       return 0;
   }
+}
+
+}  // namespace
+
+int ChooseStartingScale(std::optional<int> commandLine) {
+  ScaleSources sources;
+  sources.commandLine = commandLine;
+  sources.korvelScale = EnvironmentValue("KORVEL_SCALE");
+  if (const auto path = SettingsPath()) {
+    sources.remembered = ReadSettingsOrNone(*path).Get(kScaleKey);
+  }
+  sources.gdkScale = EnvironmentValue("GDK_SCALE");
+  sources.qtScaleFactor = EnvironmentValue("QT_SCALE_FACTOR");
+  // The window opens on the first display unless the window manager says
+  // otherwise.
+  sources.displayDpi = Density(0);
+  sources.screen = UsableArea(0);
+  const ScaleChoice choice = ChooseScale(sources);
+  for (const std::string& note : choice.notes) Note(note);
+  return choice.factor;
 }
 
 bool HandleScaleKey(const SDL_Event& event, SdlWindow& window, const Surface& surface) {

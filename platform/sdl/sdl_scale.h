@@ -16,9 +16,6 @@ namespace korvel {
 // size. Values that cannot be used are noted on standard error.
 int ChooseStartingScale(std::optional<int> commandLine);
 
-// +1 for Ctrl + plus, -1 for Ctrl + minus, 0 for any other key.
-int ScaleStepOfKey(const SDL_Keysym& keysym);
-
 // Takes Ctrl + plus and Ctrl + minus: steps the window's factor, shows the
 // surface at the new size and remembers the factor. False for every other
 // event, which is left to the caller.

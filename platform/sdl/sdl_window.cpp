@@ -122,11 +122,13 @@ void SdlWindow::KeepOnScreen() {
   SDL_Rect usable;
   const int display = DisplayIndex();
   if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
-  // The frame counts too, so that the title bar stays within reach; without
-  // a window manager there is none.
-  int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
-    top = left = bottom = right = 0;
+  // The frame counts too, so that the title bar stays within reach. SDL
+  // gives zeros where it cannot tell, as without a window manager.
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  (void)SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
   int x = 0;
   int y = 0;
   SDL_GetWindowPosition(window_, &x, &y);
