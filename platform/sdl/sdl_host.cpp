@@ -14,6 +14,7 @@
 #include "platform/dialogs/message_box.h"
 #include "platform/painter.h"
 #include "platform/sdl/sdl_modal.h"
+#include "platform/sdl/sdl_scale.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace korvel {
@@ -47,6 +48,8 @@ class SdlHost final : public WindowHost {
  private:
   bool Running() const { return !quit_ && window_ != nullptr; }
   void Send(MessageKind kind, int x = 0, int y = 0, int key = kKeyOther);
+  // A mouse message at the client point of a window pixel.
+  void SendMouse(MessageKind kind, int windowX, int windowY);
   void DeliverPaint();
   void Dispatch(const SDL_Event& event);
   void DispatchWindowEvent(const SDL_WindowEvent& event);
@@ -97,18 +100,22 @@ void SdlHost::DeliverPaint() {
   if (!paintBegun_) invalid_ = false;
 }
 
+void SdlHost::SendMouse(MessageKind kind, int windowX, int windowY) {
+  Send(kind, window_->ToClient(windowX), window_->ToClient(windowY));
+}
+
 void SdlHost::Dispatch(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
       if (window_->Contains(event.motion.x, event.motion.y)) {
-        Send(MessageKind::PointerMove, event.motion.x, event.motion.y);
+        SendMouse(MessageKind::PointerMove, event.motion.x, event.motion.y);
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) {
-        Send(MessageKind::LeftButtonDown, event.button.x, event.button.y);
+        SendMouse(MessageKind::LeftButtonDown, event.button.x, event.button.y);
       } else if (event.button.button == SDL_BUTTON_RIGHT) {
-        Send(MessageKind::RightButtonDown, event.button.x, event.button.y);
+        SendMouse(MessageKind::RightButtonDown, event.button.x, event.button.y);
       }
       break;
     case SDL_MOUSEBUTTONUP:
@@ -116,10 +123,12 @@ void SdlHost::Dispatch(const SDL_Event& event) {
       // that left it.
       if (event.button.button == SDL_BUTTON_LEFT &&
           window_->Contains(event.button.x, event.button.y)) {
-        Send(MessageKind::LeftButtonUp, event.button.x, event.button.y);
+        SendMouse(MessageKind::LeftButtonUp, event.button.x, event.button.y);
       }
       break;
     case SDL_KEYDOWN: {
+      // The scale keys belong to the window, not to the page.
+      if (HandleScaleKey(event, *window_, surface_)) break;
       const SDL_Keycode sym = event.key.keysym.sym;
       const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
       Send(MessageKind::KeyDown, 0, 0, enter ? kKeyEnter : kKeyOther);
@@ -244,7 +253,8 @@ void ReportNoWindow(const std::string& reason) {
 
 }  // namespace
 
-int RunSdlProgram(WindowProcedure& procedure, FontStore& fonts, std::string_view initialTitle) {
+int RunSdlProgram(WindowProcedure& procedure, FontStore& fonts, std::string_view initialTitle,
+                  std::optional<int> commandLineScale) {
   // Only the drivers of a real desktop: left to itself SDL would fall back
   // to an invisible off-screen window. SDL_VIDEODRIVER, when set, still wins.
   const std::string display = Environment("DISPLAY");
@@ -276,7 +286,8 @@ int RunSdlProgram(WindowProcedure& procedure, FontStore& fonts, std::string_view
   }
   int exitCode = 1;
   {
-    auto window = SdlWindow::Create(std::string(initialTitle), kClientWidth, kClientHeight);
+    auto window = SdlWindow::Create(std::string(initialTitle), kClientWidth, kClientHeight,
+                                    ChooseStartingScale(commandLineScale));
     if (!window) {
       ReportNoWindow(window.error());
     } else {

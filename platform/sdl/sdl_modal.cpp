@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/sdl/sdl_scale.h"
+
 namespace korvel {
 namespace {
 
@@ -72,7 +74,8 @@ void TakeQueuedRest(ClosingInputRest& rest) {
 }
 
 // Feeds one event to the dialog; true when the dialog must be drawn again.
-bool HandleEvent(const SDL_Event& event, ModalDialog& dialog) {
+// The window's scale turns its pixels into the dialog's coordinates.
+bool HandleEvent(const SDL_Event& event, const SdlWindow& window, ModalDialog& dialog) {
   switch (event.type) {
     case SDL_KEYDOWN:
       if (IsPaste(event.key.keysym)) {
@@ -86,11 +89,12 @@ bool HandleEvent(const SDL_Event& event, ModalDialog& dialog) {
       return true;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT) return false;
-      dialog.OnMouseDown(event.button.x, event.button.y, event.button.clicks);
+      dialog.OnMouseDown(window.ToClient(event.button.x), window.ToClient(event.button.y),
+                         event.button.clicks);
       return true;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return false;
-      dialog.OnMouseUp(event.button.x, event.button.y);
+      dialog.OnMouseUp(window.ToClient(event.button.x), window.ToClient(event.button.y));
       return true;
     case SDL_MOUSEWHEEL: {
       const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
@@ -156,10 +160,21 @@ void RunModalDialog(SdlWindow& window, Surface& surface, ModalDialog& dialog,
     dialog.Draw(surface);
     window.Present(surface);
   };
+  // The text a scale key also produces ("+", "=" or "-") comes as the next
+  // event; it is the window's command, not a character for the dialog.
+  bool scaleKeyText = false;
   // The rest of an earlier dialog's closing press is not this dialog's input.
   const auto take = [&](const SDL_Event& event) {
     if (rest.Swallow(event)) return false;
-    const bool changed = HandleEvent(event, dialog);
+    const bool textOfScaleKey = scaleKeyText && event.type == SDL_TEXTINPUT;
+    scaleKeyText = false;
+    if (textOfScaleKey) return false;
+    // A change of scale shows the dialog as it stands, only larger or smaller.
+    if (HandleScaleKey(event, window, surface)) {
+      scaleKeyText = true;
+      return false;
+    }
+    const bool changed = HandleEvent(event, window, dialog);
     if (dialog.Done()) rest.Follow(event);
     return changed;
   };

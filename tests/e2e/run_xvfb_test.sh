@@ -12,32 +12,8 @@ if [ $# -ne 1 ] || [ ! -x "$1" ]; then
   exit 2
 fi
 program=$(readlink -f "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/korvel-e2e.XXXXXX")
-xvfb_pid=""
-program_pid=""
-keep_work=0
-
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  if [ "$keep_work" -eq 0 ]; then rm -rf "$work"; fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $name: $*"
-  keep_work=1
-  echo "  screenshots and logs kept in $work"
-  if [ -s "$work/program.log" ]; then
-    echo "  program output:"
-    sed 's/^/    /' "$work/program.log" | head -40
-  fi
-  exit 1
-}
-
-for tool in Xvfb xdotool import convert compare; do
-  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (make deps installs it)"
-done
+source "$(dirname "$0")/xvfb_session.sh"
+require_tools Xvfb xdotool import convert compare
 
 # A 64 x 48, 24-bit bottom-up BMP with four coloured quarters (r,g,b):
 # top-left 200,30,40; top-right 30,160,60; bottom-left 40,60,210;
@@ -70,16 +46,7 @@ mkdir -p "$work/pictures"
 picture="$work/pictures/pattern.bmp"
 make_bmp "$picture"
 
-# Xvfb picks a free display itself and writes its number to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not report a display within 10 s"
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb 1280x1024x24
 
 cd "$work/pictures" || fail "cannot enter $work/pictures"
 
@@ -95,8 +62,9 @@ pixel_at() {
 # Starts the program in the pictures folder and waits for its open dialog.
 # A loaded machine may take long between the two presses of a double click;
 # the program is told to wait for the second one a little longer than usual.
+# The window is at scale 1 whatever the desktop running the test asks for.
 start_program() {
-  SDL_VIDEODRIVER=x11 SDL_MOUSE_DOUBLE_CLICK_TIME=1500 "$program" >"$work/program.log" 2>&1 &
+  SDL_VIDEODRIVER=x11 SDL_MOUSE_DOUBLE_CLICK_TIME=1500 KORVEL_SCALE=1 "$program" >"$work/program.log" 2>&1 &
   program_pid=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --name 'KORVEL TESSA' 2>/dev/null | head -1)
   [ -n "$window" ] || fail "no window titled '...KORVEL TESSA...' appeared within 60 s"
