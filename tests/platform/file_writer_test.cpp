@@ -3,15 +3,14 @@
 #include "platform/file_writer.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/png_writer.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvel {
@@ -125,16 +124,10 @@ TEST_F(FileWriterFixture, ReadOnlyTargetIsRefusedAndLeftUntouched) {
 // beside it.
 TEST_F(FileWriterFixture, FullDiskLeavesTheOldFileWhole) {
   std::ofstream("photo.bmp") << "old picture";
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 10'000;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const Result<void> written =
-      WriteFileAtomically("photo.bmp", Bytes(50'000, 1), Language::English);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  const Result<void> written = [] {
+    const testing::FileSizeLimit limit(10'000);
+    return WriteFileAtomically("photo.bmp", Bytes(50'000, 1), Language::English);
+  }();
   EXPECT_EQ(written.error(), "the file is too large");
   EXPECT_EQ(ReadText("photo.bmp"), "old picture");
   EXPECT_EQ(FilesIn(folder.path()), 1u);

@@ -4,14 +4,13 @@
 #include "ui/picture_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_folder.h"
 
@@ -132,15 +131,10 @@ TEST_F(PictureFilesFixture, MissingOrShortKeepFileReportsAndChangesNothing) {
 // as it was, no partial file is left beside it, and the message says why.
 TEST_F(PictureFilesFixture, KeepThatFailsHalfWayKeepsTheOldFileAndSaysWhy) {
   std::ofstream("KEEP5.bmp", std::ios::binary) << "old picture";
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 100'000;
-  setrlimit(RLIMIT_FSIZE, &small);
-  WriteKeepSlot(Keeps(Language::English), kKeyeKeepSlot, KeepSource::WorkPlanes, {}, *planes, 1);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  {
+    const testing::FileSizeLimit limit(100'000);
+    WriteKeepSlot(Keeps(Language::English), kKeyeKeepSlot, KeepSource::WorkPlanes, {}, *planes, 1);
+  }
   ASSERT_EQ(host.shown.size(), 1u);
   EXPECT_EQ(host.shown[0].caption, "PutBmp");
   EXPECT_EQ(host.shown[0].text,
