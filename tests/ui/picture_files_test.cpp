@@ -181,6 +181,25 @@ TEST_F(PictureFilesFixture, SaveAsThatCannotWriteSaysWhereAndWhy) {
       << host.shown[0].text;
 }
 
+// A save through a link whose file is missing makes that file, and the
+// link stays; a loop of links is refused and the message says so.
+TEST_F(PictureFilesFixture, SaveAsThroughADanglingLinkWritesItsFile) {
+  fs::create_directories("out");
+  fs::create_symlink("nowhere.bmp", "out/d.bmp");
+  fs::create_symlink("loop.bmp", "out/loop.bmp");
+  for (const char* name : {"d.bmp", "loop.bmp"}) {
+    host.saveAnswers.push_back(ChosenFile{(folder / "out" / name).string(), name});
+    SaveAs(host, Language::English, 1, 640, 480, *planes);
+  }
+  EXPECT_TRUE(fs::is_symlink(folder / "out" / "d.bmp"));
+  EXPECT_EQ(fs::file_size(folder / "out" / "nowhere.bmp"), 921'654u);
+  ASSERT_EQ(host.shown.size(), 1u);
+  EXPECT_NE(host.shown[0].text.find("loop.bmp\nReason: the symbolic links go round in a loop"),
+            std::string::npos)
+      << host.shown[0].text;
+  EXPECT_EQ(FilesIn(folder / "out"), 3u);
+}
+
 TEST_F(PictureFilesFixture, ExitDeletionRemovesKeepFilesButNotTheNamedSlotsOfOthers) {
   for (const char* name : {"KEEP1.bmp", "KEEP9.bmp", "KEEP10.bmp", "KEEP12.bmp", "KEEP100.bmp",
                            "KEEP110.bmp", "0000tar.bmp", "0000iso.bmp"}) {
