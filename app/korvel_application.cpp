@@ -3,8 +3,8 @@
 
 #include "app/application.h"
 #include "app/pages.h"
-#include "image/keep_slots.h"
 #include "ui/layout.h"
+#include "ui/picture_files.h"
 #include "ui/tab_bar.h"
 
 namespace korvel {

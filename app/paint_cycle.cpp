@@ -2,12 +2,13 @@
 // what was asked for, then run the active page's section.
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "app/korvel_application.h"
 #include "app/open_dialog.h"
 #include "app/pages.h"
-#include "image/keep_slots.h"
 #include "ui/layout.h"
+#include "ui/picture_files.h"
 
 namespace korvel {
 namespace {
@@ -128,11 +129,10 @@ bool KorvelApplication::LoadPictureAndCanvas(WindowHost& host, Dib& picture) {
 void KorvelApplication::WriteRequestedKeeps(WindowHost& host) {
   SharedState& s = state_.shared;
   const ConstCanvasBytes fresh(canvas_.bytes.data(), kCanvasBytes);
-  for (int slot = 1; slot <= 13; ++slot) {
-    if (s.KeepSelector == slot) {
-      WriteKeepSlot(ContextFor(host).Keeps(), slot, KeepSource::CanvasBytes, fresh, *planes_,
-                    s.ViewScale);
-    }
+  const std::optional<KeepSlot> slot = KeepSlotNumbered(s.KeepSelector);
+  if (slot && *slot != kSlotUnused0) {
+    WriteKeepSlot(ContextFor(host).Keeps(), *slot, KeepSource::CanvasBytes, fresh, *planes_,
+                  s.ViewScale);
   }
   if (const PageEntry* page = FindPage(s.PageId)) {
     PageContext context = ContextFor(host);

@@ -1,18 +1,12 @@
 // Keep files and save-as files: 54 bytes of headers, then the pixels.
 #include "image/bmp_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <optional>
-#include <random>
 
-#include "image/file_errors.h"
+#include "platform/file_errors.h"
+#include "platform/file_writer.h"
 
 namespace korvel {
 namespace {
@@ -28,12 +22,13 @@ void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   }
 }
 
-std::string TemporaryNameBeside(const std::filesystem::path& target) {
-  std::random_device seed;
-  const unsigned tag = seed();
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".%08x.part", tag);
-  return target.string() + suffix;
+// A keep file shorter than a canvas picture.
+std::string ShortKeepFileReason(long long size, Language language) {
+  const std::string bytes = std::to_string(size);
+  if (language == Language::English) {
+    return "the file holds only " + bytes + " bytes, less than a whole canvas picture";
+  }
+  return "ファイルが短すぎます(" + bytes + " バイト、画像一枚分に足りません)";
 }
 
 }  // namespace
@@ -59,85 +54,14 @@ std::vector<std::uint8_t> BmpHeaders(int width, int height, int reserved1) {
   return out;
 }
 
-namespace {
-
-namespace fs = std::filesystem;
-
-Result<Done> SystemFailure(int code, Language language) {
-  return Result<Done>::Fail(DescribeSystemError(code, language));
-}
-
-// Writes all bytes to a new file; false with errno set on any failure.
-bool WriteNewFile(const std::string& name, std::span<const std::uint8_t> bytes,
-                  std::optional<fs::perms> mode) {
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int saved = n < 0 ? errno : ENOSPC;
-      ::close(fd);
-      errno = saved;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (mode && ::fchmod(fd, static_cast<mode_t>(*mode)) != 0) {
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return false;
-  }
-  return ::close(fd) == 0;
-}
-
-}  // namespace
-
-Result<Done> WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes,
-                                Language language) {
+std::string AbsolutePathOf(const std::filesystem::path& path) {
   std::error_code error;
-  fs::path target(path);
-  // Through a link the file it names gets the new bytes; the link stays.
-  if (fs::is_symlink(fs::symlink_status(target, error))) {
-    target = fs::weakly_canonical(target, error);
-    if (error) return SystemFailure(error.value(), language);
-  }
-  std::optional<fs::perms> keptMode;
-  const fs::file_status existing = fs::status(target, error);
-  if (fs::exists(existing)) {
-    const fs::perms mode = existing.permissions();
-    constexpr fs::perms kAnyWrite =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((mode & kAnyWrite) == fs::perms::none) {
-      return Result<Done>::Fail(ReadOnlyTargetReason(language));
-    }
-    keptMode = mode & fs::perms::mask;
-  }
-  const std::string temporary = TemporaryNameBeside(target);
-  if (!WriteNewFile(temporary, bytes, keptMode)) {
-    const int code = errno;
-    ::unlink(temporary.c_str());
-    return SystemFailure(code, language);
-  }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    const int code = errno;
-    ::unlink(temporary.c_str());
-    return SystemFailure(code, language);
-  }
-  return Result<Done>::Ok({});
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path.string() : absolute.string();
 }
 
-std::string AbsolutePathOf(const std::string& path) {
-  std::error_code error;
-  const fs::path absolute = fs::absolute(path, error);
-  return error ? path : absolute.string();
-}
-
-Result<std::string> WriteKeepFile(WindowHost& host, Language language, const std::string& fileName,
-                                  KeepSource source, ConstCanvasBytes canvas,
-                                  const ImagePlanes& planes, int viewScale) {
+std::vector<std::uint8_t> EncodeKeepFile(KeepSource source, ConstCanvasBytes canvas,
+                                         const ImagePlanes& planes, int viewScale) {
   std::vector<std::uint8_t> file = BmpHeaders(kCanvasWidth, kCanvasHeight, viewScale);
   file.resize(kBmpHeadersSize + kCanvasBytes);
   std::span<std::uint8_t> pixels(file.data() + kBmpHeadersSize, kCanvasBytes);
@@ -146,34 +70,29 @@ Result<std::string> WriteKeepFile(WindowHost& host, Language language, const std
   } else {
     StoreWorkToBitmap(planes, pixels, kCanvasWidth, kCanvasHeight);
   }
-  const std::string absolute = AbsolutePathOf(fileName);
-  const Result<Done> written = WriteFileReplacing(fileName, file, language);
-  if (!written) {
-    ShowWriteFailure(host, language, absolute, written.error());
-    return Result<std::string>::Fail(written.error());
-  }
-  return Result<std::string>::Ok(absolute);
+  return file;
 }
 
-bool ReadKeepFileIntoWork(WindowHost& host, Language language, const std::string& fileName,
-                          ImagePlanes& planes) {
-  std::vector<std::uint8_t> file(kBmpHeadersSize + kCanvasBytes);
+Result<void> WriteKeepFile(const std::filesystem::path& file, KeepSource source,
+                           ConstCanvasBytes canvas, const ImagePlanes& planes, int viewScale,
+                           Language language) {
+  return WriteFileAtomically(file, EncodeKeepFile(source, canvas, planes, viewScale), language,
+                             Durability::SessionFile);
+}
+
+Result<void> ReadKeepFileIntoWork(const std::filesystem::path& file, ImagePlanes& planes,
+                                  Language language) {
+  std::vector<std::uint8_t> bytes(kBmpHeadersSize + kCanvasBytes);
   errno = 0;
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) {
-    const int code = errno != 0 ? errno : ENOENT;
-    ShowReadFailure(host, language, AbsolutePathOf(fileName), DescribeSystemError(code, language));
-    return false;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return Result<void>::Fail(DescribeSystemError(errno != 0 ? errno : ENOENT, language));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (in.gcount() != static_cast<std::streamsize>(bytes.size())) {
+    return Result<void>::Fail(ShortKeepFileReason(in.gcount(), language));
   }
-  in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  if (in.gcount() != static_cast<std::streamsize>(file.size())) {
-    ShowReadFailure(host, language, AbsolutePathOf(fileName),
-                    ShortKeepFileReason(in.gcount(), language));
-    return false;
-  }
-  LoadWorkFromBitmap(planes, ConstCanvasBytes(file.data() + kBmpHeadersSize, kCanvasBytes),
+  LoadWorkFromBitmap(planes, ConstCanvasBytes(bytes.data() + kBmpHeadersSize, kCanvasBytes),
                      kCanvasWidth, kCanvasHeight);
-  return true;
+  return Result<void>::Ok();
 }
 
 SaveRegion SaveAsRegion(int viewScale, int lastPictureWidth, int lastPictureHeight) {
@@ -201,22 +120,6 @@ std::vector<std::uint8_t> EncodeSaveAs(const ImagePlanes& planes, const SaveRegi
     }
   }
   return file;
-}
-
-void SaveAs(WindowHost& host, Language language, int viewScale, int lastPictureWidth,
-            int lastPictureHeight, const ImagePlanes& planes) {
-  FileDialogRequest request;
-  request.title = Pick(language, "名前をつけて保存する", "SAVE WITH A NAME");
-  request.filters = {{"ビットマップファイル(*.bmp)", "*.bmp"}, {"すべてのファイル(*.*)", "*.*"}};
-  request.defaultExtension = "bmp";
-  request.confirmOverwrite = true;
-  request.language = language;
-  const std::optional<ChosenFile> chosen = host.ShowSaveDialog(request);
-  if (!chosen) return;
-  const SaveRegion region = SaveAsRegion(viewScale, lastPictureWidth, lastPictureHeight);
-  const Result<Done> written =
-      WriteFileReplacing(chosen->path, EncodeSaveAs(planes, region), language);
-  if (!written) ShowWriteFailure(host, language, chosen->path, written.error());
 }
 
 }  // namespace korvel

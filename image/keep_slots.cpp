@@ -1,14 +1,15 @@
-// Keep-slot file names, reads, writes and the deletions at exit.
+// Keep-slot file names, where a slot is read from, and the deletions at exit.
 #include "image/keep_slots.h"
 
-#include <array>
 #include <filesystem>
 #include <string_view>
+
+#include "image/bmp_files.h"
 
 namespace korvel {
 namespace {
 
-void RemoveQuietly(const std::string& name) {
+void RemoveQuietly(const std::filesystem::path& name) {
   std::error_code ignored;
   std::filesystem::remove(name, ignored);
 }
@@ -46,32 +47,40 @@ constexpr std::string_view kDeletionQuestionEnglish =
     "  KEEP7.bmp  KEEP8.bmp  KEEP9.bmp\n"
     "  KEEP10.bmp";
 
+// The table is indexed by slot number.
+constexpr bool SlotsInNumberOrder() {
+  for (std::size_t i = 0; i < kKeepSlots.size(); ++i) {
+    if (static_cast<std::size_t>(kKeepSlots[i].slot) != i) return false;
+  }
+  return true;
+}
+static_assert(SlotsInNumberOrder());
+
 }  // namespace
 
-std::string KeepSlotFileName(int slot) {
-  switch (slot) {
-    case 10:
-      return "KEEP100.bmp";
-    case 11:
-      return "KEEP110.bmp";
-    case 12:
-      return "KEEP120.bmp";
-    case 13:
-      return "KEEP10.bmp";
-    default:
-      return "KEEP" + std::to_string(slot) + ".bmp";
+std::string_view KeepSlotFileName(KeepSlot slot) {
+  return kKeepSlots.at(static_cast<std::size_t>(slot)).file;
+}
+
+std::optional<KeepSlot> KeepSlotNumbered(int number) {
+  for (const KeepSlotUse& use : kKeepSlots) {
+    if (use.slot == number) return use.slot;
   }
+  return std::nullopt;
 }
 
-void WriteKeepSlot(const KeepFileAccess& access, int slot, KeepSource source,
-                   ConstCanvasBytes canvas, const ImagePlanes& planes, int viewScale) {
-  const Result<std::string> written = WriteKeepFile(
-      access.host, access.language, KeepSlotFileName(slot), source, canvas, planes, viewScale);
-  if (written) access.ledger.Record(written.value());
+std::filesystem::path KeepLedger::WritePath(KeepSlot slot) {
+  return AbsolutePathOf(KeepSlotFileName(slot));
 }
 
-bool ReadKeepSlot(const KeepFileAccess& access, int slot, ImagePlanes& planes) {
-  return ReadKeepFileIntoWork(access.host, access.language, KeepSlotFileName(slot), planes);
+void KeepLedger::Record(KeepSlot slot, const std::filesystem::path& absolutePath) {
+  written_.insert(absolutePath);
+  lastWritten_[slot] = absolutePath;
+}
+
+std::filesystem::path KeepLedger::ReadPath(KeepSlot slot) const {
+  const auto found = lastWritten_.find(slot);
+  return found != lastWritten_.end() ? found->second : WritePath(slot);
 }
 
 std::map<std::filesystem::path, std::vector<std::string>> KeepLedger::Outside(
@@ -112,25 +121,12 @@ std::string KeepDeletionQuestion(Language language, const KeepLedger& ledger,
   return question;
 }
 
-int AskKeepDeletion(WindowHost& host, Language language, const KeepLedger& ledger) {
-  std::error_code error;
-  const std::filesystem::path here = std::filesystem::current_path(error);
-  const MessageBoxAnswer answer = host.ShowMessageBox(ConfirmationCaption(language),
-                                                      KeepDeletionQuestion(language, ledger, here),
-                                                      MessageBoxStyle::YesNoQuestion, true);
-  return answer == MessageBoxAnswer::Yes ? 1 : 0;
-}
-
-// The list names KEEP10..KEEP12 as the exit question does; the files of
-// slots 10..12 (KEEP100, KEEP110, KEEP120) in the current folder are left
-// alone on purpose. In other folders only what this session wrote goes.
+// The list names KEEP10..KEEP12 as the exit question does. The files of
+// slots 10..12 (KEEP100, KEEP110, KEEP120) go only where this session wrote
+// them: one that an earlier session or the user left stays.
 void DeleteKeepFiles(const KeepLedger& ledger) {
   for (int n = 0; n <= 12; ++n) RemoveQuietly("KEEP" + std::to_string(n) + ".bmp");
-  std::error_code error;
-  const std::filesystem::path here = std::filesystem::current_path(error);
-  for (const auto& [folder, names] : ledger.Outside(here)) {
-    for (const std::string& name : names) RemoveQuietly((folder / name).string());
-  }
+  for (const std::filesystem::path& file : ledger.Written()) RemoveQuietly(file);
 }
 
 void DeleteTemporaryFiles() {

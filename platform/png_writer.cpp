@@ -6,24 +6,25 @@
 #include <zlib.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <string>
+
+#include "platform/file_writer.h"
 
 namespace korvel {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Result<bool> CheckSurface(const Surface& surface) {
+Result<void> CheckSurface(const Surface& surface) {
   if (surface.width <= 0 || surface.height <= 0) {
-    return Result<bool>::Fail("cannot write an image of an empty surface");
+    return Result<void>::Fail("cannot write an image of an empty surface");
   }
   if (surface.pixels.size() != static_cast<std::size_t>(surface.width) * surface.height) {
-    return Result<bool>::Fail("surface holds " + std::to_string(surface.pixels.size()) +
+    return Result<void>::Fail("surface holds " + std::to_string(surface.pixels.size()) +
                               " pixels, not " + std::to_string(surface.width) + " x " +
                               std::to_string(surface.height));
   }
-  return Result<bool>::Ok(true);
+  return Result<void>::Ok();
 }
 
 void PutRgb(Bytes& out, ColorRef color) {
@@ -80,21 +81,10 @@ bool RunEncoder(PngWriteJob& job, const Surface& surface) {
   return true;
 }
 
-Result<bool> WriteFileAtomically(const std::string& path, const Bytes& bytes) {
-  const std::string temporary = path + ".partial";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) return Result<bool>::Fail("cannot create " + temporary);
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    std::remove(temporary.c_str());
-    return Result<bool>::Fail("cannot write " + temporary);
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return Result<bool>::Fail("cannot replace " + path);
-  }
-  return Result<bool>::Ok(true);
+Result<void> WriteImageFile(const std::string& path, const Bytes& bytes) {
+  const Result<void> written = WriteFileAtomically(path, bytes);
+  if (!written) return Result<void>::Fail("cannot write " + path + ": " + written.error());
+  return written;
 }
 
 }  // namespace
@@ -120,13 +110,13 @@ Result<std::vector<std::uint8_t>> EncodePng(const Surface& surface) {
   return Result<Bytes>::Ok(std::move(job.out));
 }
 
-Result<bool> WritePng(const Surface& surface, const std::string& path) {
+Result<void> WritePng(const Surface& surface, const std::string& path) {
   auto png = EncodePng(surface);
-  if (!png) return Result<bool>::Fail(png.error());
-  return WriteFileAtomically(path, png.value());
+  if (!png) return Result<void>::Fail(png.error());
+  return WriteImageFile(path, png.value());
 }
 
-Result<bool> WritePpm(const Surface& surface, const std::string& path) {
+Result<void> WritePpm(const Surface& surface, const std::string& path) {
   const auto valid = CheckSurface(surface);
   if (!valid) return valid;
   const std::string header =
@@ -134,7 +124,7 @@ Result<bool> WritePpm(const Surface& surface, const std::string& path) {
   Bytes ppm(header.begin(), header.end());
   ppm.reserve(ppm.size() + surface.pixels.size() * 3);
   for (ColorRef color : surface.pixels) PutRgb(ppm, color);
-  return WriteFileAtomically(path, ppm);
+  return WriteImageFile(path, ppm);
 }
 
 }  // namespace korvel

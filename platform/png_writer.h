@@ -16,10 +16,10 @@ namespace korvel {
 // match its size.
 Result<std::vector<std::uint8_t>> EncodePng(const Surface& surface);
 
-// Writes the encoding to path through a temporary file beside it that is
-// renamed into place, so a failed write never leaves half a file behind.
-Result<bool> WritePng(const Surface& surface, const std::string& path);
-Result<bool> WritePpm(const Surface& surface, const std::string& path);
+// Writes the encoding to path whole or not at all, through links and
+// keeping the mode of a file it replaces.
+Result<void> WritePng(const Surface& surface, const std::string& path);
+Result<void> WritePpm(const Surface& surface, const std::string& path);
 
 // The checksums the PNG format requires, for checking files: CRC-32 of
 // chunks, Adler-32 of the zlib stream.

@@ -28,4 +28,21 @@ class Result {
   std::string error_;
 };
 
+// An operation that gives nothing back: it worked, or the message says why not.
+template <>
+class Result<void> {
+ public:
+  static Result Ok() { return Result(false, {}); }
+  static Result Fail(std::string message) { return Result(true, std::move(message)); }
+
+  bool ok() const { return !failed_; }
+  explicit operator bool() const { return ok(); }
+  const std::string& error() const { return error_; }
+
+ private:
+  Result(bool failed, std::string error) : failed_(failed), error_(std::move(error)) {}
+  bool failed_;
+  std::string error_;
+};
+
 }  // namespace korvel

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "image/bmp_files.h"
+#include "platform/file_writer.h"
 #include "tools/photo_like.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   auto planes = std::make_unique<ImagePlanes>();
   sample::FillPhotoLike(planes->work, kCanvasWidth, kCanvasHeight);
   const SaveRegion whole{0, kCanvasWidth, 0, kCanvasHeight};
-  const Result<Done> written = WriteFileReplacing(argv[1], EncodeSaveAs(*planes, whole));
+  const Result<void> written = WriteFileAtomically(argv[1], EncodeSaveAs(*planes, whole));
   if (!written) {
     std::fprintf(stderr, "korvel-sample-picture: %s\n", written.error().c_str());
     return 1;

@@ -10,6 +10,7 @@
 #include "platform/window_host.h"
 #include "platform/worker_pool.h"
 #include "ui/layout.h"
+#include "ui/picture_files.h"
 #include "ui/shared_state.h"
 
 namespace korvel {

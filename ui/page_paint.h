@@ -1,9 +1,8 @@
 // Paint steps that many page sections share.
 #pragma once
 
-#include "image/bmp_files.h"
-#include "image/keep_slots.h"
 #include "ui/page_context.h"
+#include "ui/picture_files.h"
 
 namespace korvel {
 
@@ -24,7 +23,7 @@ inline void SaveShownPictureAs(PageContext& context) {
 
 // A keep asked for by request: the picture on show becomes WorkPlanes and is
 // written to the keep slot, then the request is answered.
-inline void ServeKeepRequest(PagePaint& paint, int& request, int slot) {
+inline void ServeKeepRequest(PagePaint& paint, int& request, KeepSlot slot) {
   if (request != 1) return;
   LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   WriteKeepSlot(paint.Keeps(), slot, KeepSource::WorkPlanes, {}, paint.planes,

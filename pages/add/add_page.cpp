@@ -18,8 +18,6 @@
 namespace korvel {
 namespace {
 
-constexpr int kBaseSlot = 6;  // the image the page was entered with
-constexpr int kKeepSlot = 7;
 constexpr ColorRef kRangeColor = Rgb(200, 200, 40);
 constexpr ColorRef kLevelColor = Rgb(220, 240, 40);
 constexpr ColorRef kSetColor = Rgb(20, 240, 200);
@@ -368,12 +366,12 @@ void DrawLevelBelt(Painter& painter, const AddColourState& add) {
 // planes as they are; the keep slot has said why.
 void ServeBaseImage(PagePaint& paint, AddColourState& add) {
   if (add.baseSaveRequest == 1) {
-    WriteKeepSlot(paint.Keeps(), kBaseSlot, KeepSource::WorkPlanes, {}, paint.planes,
+    WriteKeepSlot(paint.Keeps(), kAddBaseSlot, KeepSource::WorkPlanes, {}, paint.planes,
                   paint.shared.ViewScale);
     add.baseSaveRequest = 0;
   }
   if (add.baseReloadRequest == 1) {
-    ReadKeepSlot(paint.Keeps(), kBaseSlot, paint.planes);
+    ReadKeepSlot(paint.Keeps(), kAddBaseSlot, paint.planes);
     add.baseReloadRequest = 0;
   }
 }
@@ -498,7 +496,7 @@ void PaintAddPage(PagePaint& paint, AddPageState& page) {
   DrawGrayBelt(paint.painter, kBelt, add.range);
   Draw(paint, page, {kKeep});
   DrawLevelBelt(paint.painter, add);
-  ServeKeepRequest(paint, paint.shared.KeepRequest, kKeepSlot);
+  ServeKeepRequest(paint, paint.shared.KeepRequest, kAddKeepSlot);
   DrawTabRow(paint);
   Draw(paint, page, {kRangeCaption});
   DrawComments(paint, page);

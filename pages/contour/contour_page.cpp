@@ -21,7 +21,6 @@
 namespace korvel {
 namespace {
 
-constexpr int kKeepSlot = 6;
 constexpr ColorRef kRangeColor = Rgb(128, 180, 192);
 constexpr ColorRef kAppointColor = Rgb(200, 200, 40);
 constexpr ColorRef kStepColor = Rgb(180, 255, 140);
@@ -469,7 +468,7 @@ void PaintContourPage(PagePaint& paint, ContourPageState& page) {
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   DrawContours(paint, page);
   paint.ShowCanvas();
-  ServeKeepRequest(paint, paint.shared.KeepRequest, kKeepSlot);
+  ServeKeepRequest(paint, paint.shared.KeepRequest, kAddBaseSlot);
   DrawGrayBelt(paint.painter, kBelt, page.contour.range);
   Draw(paint, page, {kFromBox, kTilde, kToBox, kStepBox});
   UpDownDiamond(paint.painter, kStepSwitchX, kStepSwitchY, kStepColor, 20);

@@ -12,7 +12,6 @@
 namespace korvel {
 namespace {
 
-constexpr int kKeepSlot = 9;
 constexpr ColorRef kGrey = Rgb(220, 220, 220);
 constexpr ColorRef kTypeFrame = Rgb(192, 192, 192);
 constexpr ColorRef kHeadingFrame = Rgb(40, 40, 100);
@@ -181,7 +180,7 @@ const std::array<Row, 33> kDarkControls = {{
 
 void ServeKeepAndSave(PagePaint& paint, const DarkPageState& dark) {
   SharedState& s = paint.shared;
-  ServeKeepRequest(paint, s.ColourKeepRequest, kKeepSlot);
+  ServeKeepRequest(paint, s.ColourKeepRequest, kDarkKeepSlot);
   DrawControls<DarkPageState>(paint, dark, kDarkControls, {kSetHeading, kKeep, kSave});
   DrawTabRow(paint);
   ServeSaveRequest(paint, s.ColourSaveRequest);

@@ -33,8 +33,6 @@ enum DevelopLabel : int {
 
 // The image from before the development waits in slot 2 for the way back
 // to the Map page; the page's own keep is slot 4.
-constexpr int kReturnSlot = 2;
-constexpr int kKeepSlot = 4;
 // The Map page's view-area comment, shown once when it is next painted.
 constexpr int kMapViewAreaComment = 1;
 
@@ -167,7 +165,7 @@ void ShowThroughOperation(PagePaint& paint, const DevelopPageState& develop) {
 // Keeping or saving makes the image as shown, operation included, the
 // working image.
 void ServeKeepAndSave(PagePaint& paint) {
-  ServeKeepRequest(paint, paint.shared.KeepRequest, kKeepSlot);
+  ServeKeepRequest(paint, paint.shared.KeepRequest, kKeyeEntrySlot);
   ServeSaveRequest(paint, paint.shared.SaveAsRequest);
 }
 
@@ -194,7 +192,7 @@ void DevelopReset(PageContext& context, DevelopPageState& develop) {
 
 void EnterDevelopPage(PageContext& context, DevelopPageState& develop, int /*from*/) {
   // The image before the development is kept for the way back to the Map page.
-  WriteKeepSlot(context.Keeps(), kReturnSlot, KeepSource::WorkPlanes, {}, context.planes,
+  WriteKeepSlot(context.Keeps(), kMapSourceSlot, KeepSource::WorkPlanes, {}, context.planes,
                 context.shared.ViewScale);
   DevelopReset(context, develop);
   context.shared.DevelopRequest = 1;

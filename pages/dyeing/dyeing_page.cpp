@@ -12,7 +12,6 @@
 namespace korvel {
 namespace {
 
-constexpr int kKeepSlot = 8;
 constexpr ColorRef kGrey = Rgb(220, 220, 220);
 constexpr ColorRef kHeadingFrame = Rgb(40, 40, 100);
 
@@ -206,7 +205,7 @@ const std::array<Row, 36> kDyeingControls = {{
 
 void ServeKeepAndSave(PagePaint& paint, const DyeingPageState& dyeing) {
   SharedState& s = paint.shared;
-  ServeKeepRequest(paint, s.ColourKeepRequest, kKeepSlot);
+  ServeKeepRequest(paint, s.ColourKeepRequest, kDyeingKeepSlot);
   DrawControls<DyeingPageState>(paint, dyeing, kDyeingControls, {kSetHeading, kKeep, kSave});
   DrawTabRow(paint);
   ServeSaveRequest(paint, s.ColourSaveRequest);

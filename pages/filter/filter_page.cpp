@@ -17,7 +17,6 @@
 namespace korvel {
 namespace {
 
-constexpr int kSourceSlot = 1;
 constexpr int kCalculatorComment = 11;
 
 // Label codes of the page's table.
@@ -285,7 +284,7 @@ void RenderSource(PagePaint& paint, const FilterPageState& s) {
   SharedState& shared = paint.shared;
   if (shared.OpenKeepMarker == kOpenKeepMarkerSet) {
     // A keep file that cannot be read has said so; the old source stays.
-    if (ReadKeepSlot(paint.Keeps(), kSourceSlot, paint.planes)) {
+    if (ReadKeepSlot(paint.Keeps(), kFilterSourceSlot, paint.planes)) {
       SaveWorkPlanes(paint.planes, kCanvasWidth, kCanvasHeight);
     }
     shared.OpenKeepMarker = 0;
@@ -357,7 +356,7 @@ void FilterReset(PageContext& context, FilterPageState& filter) {
 
 void FilterKeepStep(PageContext& context, FilterPageState&, ConstCanvasBytes fresh) {
   if (context.shared.OpenKeepMarker != kOpenKeepMarkerSet) return;
-  WriteKeepSlot(context.Keeps(), kSourceSlot, KeepSource::CanvasBytes, fresh, context.planes,
+  WriteKeepSlot(context.Keeps(), kFilterSourceSlot, KeepSource::CanvasBytes, fresh, context.planes,
                 context.shared.ViewScale);
 }
 
@@ -393,7 +392,7 @@ void PaintFilterPage(PagePaint& paint, FilterPageState& s) {
   RefreshChannelStats(paint.stats, paint.planes.work, kCanvasWidth, kCanvasHeight);
   ApplyColorPower(paint, s);
   ShowWorkPlanes(paint);
-  ServeKeepRequest(paint, paint.shared.ColourKeepRequest, kSourceSlot);
+  ServeKeepRequest(paint, paint.shared.ColourKeepRequest, kFilterSourceSlot);
 
   DrawLightCoreWidgets(painter, s);
   DrawValueBox(painter, kStartBox, s.CoreStart, s.LightCoreMode == kStartBoxSelected);

@@ -15,7 +15,6 @@
 namespace korvel {
 namespace {
 
-constexpr int kKeepSlot = 2;
 constexpr int kIntroductionComment = 3;
 // The Fruit page answers the same comment request value as the Filter page.
 constexpr int kCommentRequest = 1;
@@ -303,7 +302,7 @@ void PaintFruitPage(PagePaint& paint, FruitPageState& fruit) {
        kContrastPlusA, kTypeHeading,   kTypePeach,       kTypeApricot,  kTypeKiwi,    kTypeCarrot,
        kTypeOnion,     kTypeAkebia,    kTypeCherry,      kTypeNull});
   RenderSource(paint, fruit);
-  ServeKeepRequest(paint, paint.shared.ColourKeepRequest, kKeepSlot);
+  ServeKeepRequest(paint, paint.shared.ColourKeepRequest, kMapSourceSlot);
   DrawControls<FruitPageState>(paint, fruit, kFruitControls,
                                {kSaveHeading, kKeepResult, kSaveResult});
   DrawTabRow(paint);

@@ -14,8 +14,6 @@
 namespace korvel {
 namespace {
 
-constexpr int kOpenSlot = 13;  // the picture fetched by "get image"
-constexpr int kKeepSlot = 10;  // the composed display
 constexpr int kMapFineMoveComment = 2;
 constexpr ColorRef kInactive = Rgb(220, 220, 220);
 
@@ -63,7 +61,7 @@ void ScaleTwo(PageContext& c, GamonPageState&) {
 
 void GetImage(PageContext& c, GamonPageState& gamon) {
   c.shared.OpenRequest = 1;
-  c.shared.KeepSelector = kOpenSlot;
+  c.shared.KeepSelector = kGamonSourceSlot;
   GamonReset(c, gamon);
 }
 
@@ -343,8 +341,8 @@ void PaintGamonPage(PagePaint& paint, GamonPageState& gamon) {
   SharedState& s = paint.shared;
   s.ImageTop = kCanvasTop;
   DrawLeftColumn(paint, gamon);
-  if (s.KeepSelector == kOpenSlot) {
-    ReadKeepSlot(paint.Keeps(), kOpenSlot, paint.planes);
+  if (s.KeepSelector == kGamonSourceSlot) {
+    ReadKeepSlot(paint.Keeps(), kGamonSourceSlot, paint.planes);
     s.KeepSelector = kNoKeepSelector;
   }
   ComposeGamonDisplay(paint.planes, paint.CanvasPixels(), *gamon.tables, s.viewArea,
@@ -355,7 +353,7 @@ void PaintGamonPage(PagePaint& paint, GamonPageState& gamon) {
   paint.ShowCanvas();
   DrawGraphLabels(paint);
   DrawTabRow(paint);
-  ServeKeepRequest(paint, paint.shared.KeepRequest, kKeepSlot);
+  ServeKeepRequest(paint, paint.shared.KeepRequest, kGamonKeepSlot);
 }
 
 bool ClickGamonPage(PageContext& context, GamonPageState& gamon, int x, int y) {

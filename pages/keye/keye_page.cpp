@@ -20,8 +20,6 @@ constexpr int kVariantBoth = 4;
 constexpr int kVariantDark = 6;
 constexpr int kSizeSelector16 = 6;
 constexpr int kWindowSize = 16;
-constexpr int kEntrySlot = 4;
-constexpr int kResultSlot = 5;
 constexpr ColorRef kInactiveColor = Rgb(220, 220, 220);
 constexpr ColorRef kActiveTextColor = Rgb(92, 92, 92);
 constexpr ColorRef kLevelLineColor = Rgb(200, 200, 200);
@@ -61,9 +59,9 @@ void ResetPage(PageContext& c, KeyePageState& keye) {
   c.shared.KeSizeSelector = 0;
   keye.BlindMode = 0;
   keye.KeCommentSelector = 1;
-  c.shared.RecallRequest = kEntrySlot;
+  c.shared.RecallRequest = kKeyeEntrySlot;
   // A failed read is reported once: the paint does not try again.
-  if (!ReadKeepSlot(c.Keeps(), kEntrySlot, c.planes)) c.shared.RecallRequest = 0;
+  if (!ReadKeepSlot(c.Keeps(), kKeyeEntrySlot, c.planes)) c.shared.RecallRequest = 0;
 }
 
 void RequestPass(PageContext& c, KeyePageState& keye, int variant) {
@@ -266,7 +264,7 @@ void RunPass(PagePaint& paint, const KeyePageState& keye) {
 }
 
 void ServeKeepAndSave(PagePaint& paint) {
-  ServeKeepRequest(paint, paint.shared.KeepRequest, kResultSlot);
+  ServeKeepRequest(paint, paint.shared.KeepRequest, kKeyeKeepSlot);
   ServeSaveRequest(paint, paint.shared.SaveAsRequest);
 }
 
@@ -301,7 +299,7 @@ void CancelPass(KeyePageState& keye) {
 
 // The image the page is entered with is kept, so Reset can bring it back.
 void EnterKeyePage(PageContext& context, KeyePageState& keye, int /*from*/) {
-  WriteKeepSlot(context.Keeps(), kEntrySlot, KeepSource::WorkPlanes, {}, context.planes,
+  WriteKeepSlot(context.Keeps(), kKeyeEntrySlot, KeepSource::WorkPlanes, {}, context.planes,
                 context.shared.ViewScale);
   KeyeReset(context, keye);
   context.shared.RecallRequest = 0;
@@ -320,8 +318,8 @@ void PaintKeyePage(PagePaint& paint, KeyePageState& keye) {
        kLightPass,  kLightC,         kLightStrong, kBothHeading, kBothWeak,     kBothPass,
        kBothN,      kBothStrong,     kDarkHeading, kDarkWeak,    kDarkPass,     kDarkY,
        kDarkStrong, kDisplayHeading, kBlindSwitch});
-  if (s.RecallRequest == kEntrySlot) {
-    ReadKeepSlot(paint.Keeps(), kEntrySlot, paint.planes);
+  if (s.RecallRequest == kKeyeEntrySlot) {
+    ReadKeepSlot(paint.Keeps(), kKeyeEntrySlot, paint.planes);
     s.RecallRequest = 0;
   }
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);

@@ -37,8 +37,6 @@ enum MapLabel : int {
 
 // The picture fetched by "get image" and the image from before a
 // development pass through slot 2; the page's own keep is slot 3.
-constexpr int kReturnSlot = 2;
-constexpr int kKeepSlot = 3;
 
 constexpr ColorRef kInactiveGrey = Rgb(220, 220, 220);
 constexpr int kSmallWidth = 41;
@@ -70,7 +68,7 @@ void ResetByMark(PageContext& c, MapPageState& map) {
 // slot 2, which this page takes up as the working image.
 void GetImage(PageContext& c, MapPageState&) {
   c.shared.OpenRequest = 1;
-  c.shared.KeepSelector = kReturnSlot;
+  c.shared.KeepSelector = kMapSourceSlot;
 }
 void ViewAreaComment(PageContext&, MapPageState& map) {
   map.MapCommentSelector = kMapCommentViewArea;
@@ -189,12 +187,12 @@ const std::array<ControlRow<MapPageState>, 20> kMapControls = {{
 
 void TakeUpReturnSlot(PagePaint& paint) {
   SharedState& s = paint.shared;
-  if (s.KeepSelector == kReturnSlot) {
-    ReadKeepSlot(paint.Keeps(), kReturnSlot, paint.planes);
+  if (s.KeepSelector == kMapSourceSlot) {
+    ReadKeepSlot(paint.Keeps(), kMapSourceSlot, paint.planes);
     s.KeepSelector = kNoKeepSelector;
   }
   if (s.MapReturnFlag == 1) {
-    ReadKeepSlot(paint.Keeps(), kReturnSlot, paint.planes);
+    ReadKeepSlot(paint.Keeps(), kMapSourceSlot, paint.planes);
     s.MapReturnFlag = 0;
   }
 }
@@ -209,7 +207,7 @@ void ShowAreaAndFrame(PagePaint& paint, const MapPageState& map) {
 // The shown image (without the frame, which is drawn on the window only)
 // becomes the working image before it is kept or saved.
 void ServeKeepAndSave(PagePaint& paint) {
-  ServeKeepRequest(paint, paint.shared.KeepRequest, kKeepSlot);
+  ServeKeepRequest(paint, paint.shared.KeepRequest, kMapKeepSlot);
   ServeSaveRequest(paint, paint.shared.SaveAsRequest);
 }
 

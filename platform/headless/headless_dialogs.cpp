@@ -11,6 +11,13 @@ std::string Cancelled(const std::string& title, const std::string& why) {
   return "dialog: " + title + " -> cancel (" + why + ")";
 }
 
+// A typed path as the dialog reads it: "/a/b/" and "/a/./b" both name "/a/b".
+fs::path Normalized(const fs::path& path) {
+  fs::path normal = path.lexically_normal();
+  if (normal.has_relative_path() && !normal.has_filename()) normal = normal.parent_path();
+  return normal;
+}
+
 fs::path WithDefaultExtension(fs::path path, const std::string& extension) {
   if (!extension.empty() && !path.has_extension()) path += "." + extension;
   return path;
@@ -48,8 +55,14 @@ DialogOutcome AnswerSaveDialog(const FileDialogRequest& request,
                                const std::optional<DialogAnswer>& queued) {
   if (!queued) return {std::nullopt, Cancelled(request.title, "no answer queued")};
   if (!queued->path) return {std::nullopt, "dialog: " + request.title + " -> cancel"};
-  const fs::path path = WithDefaultExtension(fs::absolute(*queued->path), request.defaultExtension);
+  // A folder is refused before any extension is added to it: "out/" is the
+  // folder "out", not a file ".bmp" inside it.
+  const fs::path typed = Normalized(fs::absolute(*queued->path));
   std::error_code error;
+  if (fs::is_directory(typed, error)) {
+    return {std::nullopt, Cancelled(request.title, typed.string() + " is a folder")};
+  }
+  const fs::path path = WithDefaultExtension(typed, request.defaultExtension);
   if (!fs::is_directory(path.parent_path(), error)) {
     return {std::nullopt,
             Cancelled(request.title, path.parent_path().string() + " does not exist")};

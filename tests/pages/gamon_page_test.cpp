@@ -156,7 +156,7 @@ TEST_F(GamonPageFixture, WholePictureMarkLeavesTheUpperRightQuadrantWhite) {
 
 TEST_F(GamonPageFixture, KeepWritesTheComposedDisplayWithoutItsLabels) {
   session.Click(50, 298);
-  const std::string file = KeepSlotFileName(10);
+  const std::string file(KeepSlotFileName(kGamonKeepSlot));
   std::ifstream in(file, std::ios::binary);
   std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
   ASSERT_EQ(bytes.size(), 54 + kCanvasBytes);
@@ -187,7 +187,7 @@ TEST_F(GamonPageFixture, GetImageLoadsTheNewPictureThroughSlotThirteen) {
   session.Click(70, 45);   // x1
   session.host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(other)});
   session.Click(50, 76);
-  EXPECT_TRUE(std::filesystem::exists(KeepSlotFileName(13)));
+  EXPECT_TRUE(std::filesystem::exists(KeepSlotFileName(kGamonSourceSlot)));
   EXPECT_EQ(session.Shared().KeepSelector, kNoKeepSelector);
   EXPECT_EQ(Gamon().factors.rate, 1.0);
   EXPECT_EQ(session.Shared().ViewScale, 2);

@@ -86,6 +86,23 @@ TEST_F(HeadlessDialogs, SaveAddsTheDefaultExtensionAndNeedsAnExistingFolder) {
             "dialog: SAVE WITH A NAME -> cancel (no answer queued)");
 }
 
+// A folder is no file name, however it is spelled: the dialog would open it
+// rather than save into it, so the answer is refused and nothing is written.
+TEST_F(HeadlessDialogs, SaveRefusesAFolder) {
+  const fs::path out = folder_ / "out";
+  fs::create_directories(out);
+  fs::current_path(folder_);
+  for (const fs::path& answer : {fs::path("out/"), fs::path("out"), out / ".", out / ""}) {
+    const DialogOutcome outcome = AnswerSaveDialog(SaveRequest(), DialogAnswer{answer});
+    EXPECT_FALSE(outcome.chosen.has_value()) << answer;
+    EXPECT_EQ(outcome.logLine,
+              "dialog: SAVE WITH A NAME -> cancel (" + out.string() + " is a folder)");
+  }
+  EXPECT_EQ(fs::current_path(), folder_);
+  EXPECT_EQ(AnswerSaveDialog(SaveRequest(), DialogAnswer{"out/x"}).chosen->path,
+            (out / "x.bmp").string());
+}
+
 TEST(HeadlessMessageBox, TakesOnlyAnswersItsButtonsOffer) {
   using A = MessageBoxAnswer;
   using S = MessageBoxStyle;
