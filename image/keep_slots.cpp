@@ -74,7 +74,7 @@ std::filesystem::path KeepLedger::WritePath(KeepSlot slot) {
 }
 
 void KeepLedger::Record(KeepSlot slot, const std::filesystem::path& absolutePath) {
-  written_.insert(absolutePath);
+  if (!kKeepSlots.at(static_cast<std::size_t>(slot)).keptAtExit) written_.insert(absolutePath);
   lastWritten_[slot] = absolutePath;
 }
 
@@ -122,8 +122,8 @@ std::string KeepDeletionQuestion(Language language, const KeepLedger& ledger,
 }
 
 // The list names KEEP10..KEEP12 as the exit question does. The files of
-// slots 10..12 (KEEP100, KEEP110, KEEP120) go only where this session wrote
-// them: one that an earlier session or the user left stays.
+// slots 10..12 (KEEP100, KEEP110, KEEP120) are never deleted: the ledger
+// leaves them out.
 void DeleteKeepFiles(const KeepLedger& ledger) {
   for (int n = 0; n <= 12; ++n) RemoveQuietly("KEEP" + std::to_string(n) + ".bmp");
   for (const std::filesystem::path& file : ledger.Written()) RemoveQuietly(file);

@@ -45,6 +45,9 @@ struct KeepSlotUse {
   std::string_view file;
   PageNames writtenBy;  // the pages whose controls or entry write it
   PageNames readBy;     // the pages that read it back into WorkPlanes
+  // The Gamon display's file and its two neighbours outlive every session:
+  // the exit question's Yes never takes them.
+  bool keptAtExit = false;
 };
 
 inline constexpr std::array<KeepSlotUse, 14> kKeepSlots = {{
@@ -58,9 +61,9 @@ inline constexpr std::array<KeepSlotUse, 14> kKeepSlots = {{
     {kAddKeepSlot, "KEEP7.bmp", {"Add"}, {}},
     {kDyeingKeepSlot, "KEEP8.bmp", {"Dyeing"}, {}},
     {kDarkKeepSlot, "KEEP9.bmp", {"Dark"}, {}},
-    {kGamonKeepSlot, "KEEP100.bmp", {"Gamon"}, {}},
-    {kSlotUnused11, "KEEP110.bmp", {}, {}},
-    {kSlotUnused12, "KEEP120.bmp", {}, {}},
+    {kGamonKeepSlot, "KEEP100.bmp", {"Gamon"}, {}, true},
+    {kSlotUnused11, "KEEP110.bmp", {}, {}, true},
+    {kSlotUnused12, "KEEP120.bmp", {}, {}, true},
     {kGamonSourceSlot, "KEEP10.bmp", {"Gamon"}, {"Gamon"}},
 }};
 
@@ -82,7 +85,7 @@ class KeepLedger {
   // The file the slot is read back from: the one this session last wrote
   // for it, else its file in the current folder.
   std::filesystem::path ReadPath(KeepSlot slot) const;
-  // Every keep file this session wrote.
+  // Every keep file this session wrote that the exit clean-up may delete.
   const std::set<std::filesystem::path>& Written() const { return written_; }
   // This session's keep files outside `folder`, by folder, names sorted.
   std::map<std::filesystem::path, std::vector<std::string>> Outside(

@@ -216,16 +216,22 @@ TEST_F(PictureFilesFixture, ExitDeletionRemovesKeepFilesButNotTheNamedSlotsOfOth
   EXPECT_EQ(FilesIn(folder.path()), 2u);
 }
 
-// The Gamon page's keep writes KEEP100.bmp: it goes with the others when
-// this session wrote it, in the current folder as in others.
-TEST_F(PictureFilesFixture, ExitDeletionRemovesTheKeep100ThisSessionWrote) {
+// The Gamon page's keep writes KEEP100.bmp, which outlives the session even
+// when this session wrote it, here or in another folder; the question does
+// not name it either.
+TEST_F(PictureFilesFixture, ExitDeletionLeavesTheKeep100ThisSessionWrote) {
   EnterFolder("first");
   KeepMarked(kGamonKeepSlot, 1);
+  KeepMarked(kDarkKeepSlot, 1);
   EnterFolder("second");
   KeepMarked(kGamonKeepSlot, 2);
+  const std::string question = KeepDeletionQuestion(Language::English, ledger, fs::current_path());
+  EXPECT_EQ(question.find("KEEP100"), std::string::npos) << question;
   DeleteKeepFiles(ledger);
-  EXPECT_FALSE(fs::exists(folder / "first" / "KEEP100.bmp"));
-  EXPECT_FALSE(fs::exists(folder / "second" / "KEEP100.bmp"));
+  EXPECT_TRUE(fs::exists(folder / "first" / "KEEP100.bmp"));
+  EXPECT_FALSE(fs::exists(folder / "first" / "KEEP9.bmp"));
+  EXPECT_TRUE(fs::exists(folder / "second" / "KEEP100.bmp"));
+  EXPECT_EQ(ledger.ReadPath(kGamonKeepSlot), folder / "second" / "KEEP100.bmp");
 }
 
 // The file dialogs move the current folder; keep files written before a
