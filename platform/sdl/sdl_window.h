@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/result.h"
+#include "platform/rgba_image.h"
 #include "platform/surface.h"
 
 namespace korvel {
@@ -24,6 +25,8 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   void SetTitle(const std::string& utf8);
+  // The icon the desktop shows for the window; an empty image leaves it.
+  void SetIcon(const RgbaImage& icon);
   // Copies the surface into the window and shows it. The window's pixel
   // surface is fetched anew each time, so a resized window gets a fresh one;
   // room beyond the client surface shows white.
