@@ -5,6 +5,7 @@
 # icons and man pages valid; the installed korvel-replay runs a session that
 # gives the same shot as the build's, the installed korvel-tessa answers
 # --version, and starts on a picture under Xvfb with its class and icon.
+# Installed with cmake --install instead, every file lands under the prefix.
 # Usage: package_test.sh <build folder holding package/korvel-tessa_*.deb>
 set -u
 
@@ -26,7 +27,7 @@ version=$(dpkg-deb -f "$deb" Version)
 echo "  package: $(basename "$deb")"
 
 # lintian: errors fail the test, warnings are listed.
-lintian --no-tag-display-limit "$deb" >"$work/lintian.txt" 2>&1
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1
 if grep -q '^E:' "$work/lintian.txt"; then
   cat "$work/lintian.txt"
   fail "lintian reports errors"
@@ -48,6 +49,14 @@ echo "  ok: Depends: $depends"
 
 outside=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v -e '^\./$' -e '^\./usr/')
 [ -z "$outside" ] || fail "files outside /usr: $outside"
+
+# make install PREFIX=... puts every file under the prefix.
+cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
+  fail "cmake --install failed: $(tail -3 "$work/install.log")"
+outside=$(grep -v "^$work/prefix/" "$build/install_manifest.txt")
+[ -z "$outside" ] || fail "cmake --install wrote outside its prefix: $outside"
+[ -x "$work/prefix/bin/korvel-tessa" ] || fail "cmake --install did not install korvel-tessa"
+echo "  ok: cmake --install puts all $(wc -l <"$build/install_manifest.txt") files under its prefix"
 
 root="$work/root"
 dpkg -x "$deb" "$root" || fail "dpkg -x could not unpack the package"
