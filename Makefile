@@ -4,6 +4,10 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 RELEASE_DIR := build/release
+# The build the package is made from; CI makes it from its own optimised
+# build, which the vector tests have already compiled.
+PACKAGE_PRESET ?= release
+PACKAGE_DIR := build/$(PACKAGE_PRESET)
 FUZZ_DIR := build/fuzz
 
 # $(call preset,NAME): configure and build one preset.
@@ -39,13 +43,13 @@ optimised-test:
 
 deb:
 	@bash tools/install-deps.sh deb
-	@$(call preset,release)
-	@cd $(RELEASE_DIR) && cpack -G DEB
-	@ls $(RELEASE_DIR)/package/*.deb
+	@$(call preset,$(PACKAGE_PRESET))
+	@cd $(PACKAGE_DIR) && cpack -G DEB
+	@ls $(PACKAGE_DIR)/package/*.deb
 
 package-test: deb
 	@bash tools/install-deps.sh package-test
-	@bash tests/package/package_test.sh $(RELEASE_DIR)
+	@bash tests/package/package_test.sh $(PACKAGE_DIR)
 
 bench:
 	@bash tools/install-deps.sh bench
