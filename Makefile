@@ -13,7 +13,11 @@ FUZZ_DIR := build/fuzz
 # $(call preset,NAME): configure and build one preset.
 preset = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS)
 
-.PHONY: run test build install deb package-test optimised-test bench fuzz format clean screenshots
+.PHONY: run test build deps install deb package-test optimised-test bench fuzz format clean screenshots
+
+# Everything any target needs.
+deps:
+	@bash tools/install-deps.sh
 
 build:
 	@bash tools/install-deps.sh run
