@@ -13,13 +13,14 @@ if [ $# -ne 1 ] || [ ! -x "$1" ]; then
 fi
 program=$(readlink -f "$1")
 source "$(dirname "$0")/xvfb_session.sh"
-need_tools Xvfb xdotool import convert compare
+source "$(dirname "$0")/window_checks.sh"
+require_tools Xvfb xdotool import convert compare
 
 mkdir -p "$work/pictures"
 picture="$work/pictures/pattern.bmp"
 make_bmp "$picture"
 
-start_xvfb
+start_xvfb 1280x1024x24
 
 cd "$work/pictures" || fail "cannot enter $work/pictures"
 

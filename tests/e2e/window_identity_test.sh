@@ -16,7 +16,8 @@ program=$(readlink -f "$1")
 entry=$(readlink -f "$2")
 icon=$(readlink -f "$3")
 source "$(dirname "$0")/xvfb_session.sh"
-need_tools Xvfb xdotool xprop import convert od
+source "$(dirname "$0")/window_checks.sh"
+require_tools Xvfb xdotool xprop import convert od
 
 # Without a display: what needs none answers all the same.
 no_display() { env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@"; }
@@ -34,7 +35,7 @@ echo "  ok: without a display, '$version'; an unknown option: $mistake"
 
 mkdir -p "$work/pictures"
 make_bmp "$work/pictures/pattern.bmp"
-start_xvfb
+start_xvfb 1280x1024x24
 cd "$work" || fail "cannot enter $work"
 
 # Named relative to the folder the program starts in, as a file manager or a
