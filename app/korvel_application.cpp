@@ -9,8 +9,12 @@
 
 namespace korvel {
 
-KorvelApplication::KorvelApplication()
-    : planes_(std::make_unique<ImagePlanes>()), canvas_(Dib::Create(kCanvasWidth, kCanvasHeight)) {}
+KorvelApplication::KorvelApplication(const ApplicationStart& start)
+    : planes_(std::make_unique<ImagePlanes>()),
+      canvas_(Dib::Create(kCanvasWidth, kCanvasHeight)),
+      firstPicture_(start.firstPicture) {
+  state_.shared.UiLanguage = start.language;
+}
 
 void KorvelApplication::HandleMessage(WindowHost& host, const WindowMessage& message) {
   switch (message.kind) {
@@ -94,8 +98,8 @@ void KorvelApplication::CloseSequence(WindowHost& host) {
   host.DestroyWindow();
 }
 
-std::unique_ptr<WindowProcedure> CreateApplication() {
-  return std::make_unique<KorvelApplication>();
+std::unique_ptr<WindowProcedure> CreateApplication(const ApplicationStart& start) {
+  return std::make_unique<KorvelApplication>(start);
 }
 
 }  // namespace korvel

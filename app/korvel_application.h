@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "app/application.h"
 #include "app/state.h"
 #include "platform/bmp_decoder.h"
 #include "platform/picture_cache.h"
@@ -27,7 +29,7 @@ class AppPageLinks : public PageLinks {
 
 class KorvelApplication : public WindowProcedure {
  public:
-  KorvelApplication();
+  explicit KorvelApplication(const ApplicationStart& start = {});
 
   void HandleMessage(WindowHost& host, const WindowMessage& message) override;
 
@@ -45,6 +47,7 @@ class KorvelApplication : public WindowProcedure {
   void PaintCycle(WindowHost& host);
   bool LoadPictureAndCanvas(WindowHost& host, Dib& picture);
   void OpenDialog(WindowHost& host, Painter& painter);
+  std::optional<ChosenFile> AskForPicture(WindowHost& host, Painter& painter);
   void SetWindowTitle(WindowHost& host);
   void WriteRequestedKeeps(WindowHost& host);
   void SayPictureRefused(WindowHost& host, const std::string& reason);
@@ -58,6 +61,9 @@ class KorvelApplication : public WindowProcedure {
   // The picture whose refusal the user has been told of; reloading it at
   // every paint must not say so again.
   std::string refusalShownFor_;
+  // A picture named at start, taken by the first open request instead of
+  // the dialog.
+  std::optional<ChosenFile> firstPicture_;
   WorkerPool workers_;  // started once, one thread per core
 };
 

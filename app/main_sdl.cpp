@@ -1,12 +1,16 @@
-// Entry of the interactive program: the fonts, the application, the window.
+// Entry of the interactive program: the command line, the fonts, the
+// application, the window.
 #include <cstdio>
-#include <optional>
-#include <string_view>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/application.h"
+#include "app/program_icon.h"
+#include "app/start_options.h"
 #include "platform/font_store.h"
 #include "platform/sdl/sdl_host.h"
-#include "platform/window_scale.h"
+#include "platform/start_file.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -27,36 +31,23 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 #endif
 
-namespace {
-
-// "--scale N" among the arguments: the window's scale factor for this run.
-// Every other argument is left alone, as before.
-korvel::Result<std::optional<int>> ScaleArgument(int argc, char** argv) {
-  using Found = korvel::Result<std::optional<int>>;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) != "--scale") continue;
-    if (i + 1 == argc) return Found::Fail("--scale needs a value: 1, 2 or 3");
-    const korvel::Result<int> factor = korvel::ParseScaleFactor(argv[i + 1]);
-    if (!factor) return Found::Fail("--scale: " + factor.error());
-    return Found::Ok(factor.value());
-  }
-  return Found::Ok(std::nullopt);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  const auto scale = ScaleArgument(argc, argv);
-  if (!scale) {
-    std::fprintf(stderr, "korvel-tessa: %s\n", scale.error().c_str());
-    return 2;
+  // --help and --version answer before anything needs a display or fonts.
+  korvel::StartOptions options;
+  if (const auto exitNow = korvel::ReadStartOptions(std::vector<std::string>(argv + 1, argv + argc),
+                                                    options, std::cout, std::cerr)) {
+    return *exitNow;
   }
   auto fonts = korvel::FontStore::Open();
   if (!fonts) {
     std::fprintf(stderr, "korvel-tessa: %s\n", fonts.error().c_str());
     return 1;
   }
-  const auto application = korvel::CreateApplication();
-  return korvel::RunSdlProgram(*application, *fonts.value(), korvel::kInitialWindowTitle,
-                               scale.value());
+  korvel::ApplicationStart start{options.language, std::nullopt};
+  if (options.picture) start.firstPicture = korvel::ChooseStartFile(*options.picture, std::cerr);
+  const auto application = korvel::CreateApplication(start);
+  const korvel::SdlWindowLook look{
+      std::string(korvel::kInitialWindowTitle), std::string(korvel::kDesktopName),
+      korvel::RenderIcon(korvel::ProgramIcon(), korvel::kWindowIconSize), options.scale};
+  return korvel::RunSdlProgram(*application, *fonts.value(), look);
 }

@@ -56,10 +56,20 @@ FileDialogRequest OpenDialogRequest(Language language) {
   return request;
 }
 
+// A picture named at start stands for the first dialog's answer.
+std::optional<ChosenFile> KorvelApplication::AskForPicture(WindowHost& host, Painter& painter) {
+  std::optional<ChosenFile> chosen;
+  if (firstPicture_) {
+    chosen.swap(firstPicture_);
+    return chosen;
+  }
+  DrawOpenPrompt(painter, state_.shared.UiLanguage);
+  return host.ShowOpenDialog(OpenDialogRequest(state_.shared.UiLanguage));
+}
+
 void KorvelApplication::OpenDialog(WindowHost& host, Painter& painter) {
   SharedState& s = state_.shared;
-  DrawOpenPrompt(painter, s.UiLanguage);
-  const std::optional<ChosenFile> chosen = host.ShowOpenDialog(OpenDialogRequest(s.UiLanguage));
+  const std::optional<ChosenFile> chosen = AskForPicture(host, painter);
   if (chosen) {
     s.CurrentImageFile = chosen->path;
     s.CurrentImageFileTitle = chosen->fileTitle;

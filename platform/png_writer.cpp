@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <csetjmp>
+#include <functional>
 #include <string>
 
 #include "platform/file_writer.h"
@@ -59,26 +60,45 @@ void AppendToJob(png_structp png, png_bytep data, png_size_t length) {
 
 void FlushNothing(png_structp) {}
 
+// What the encoder writes: the size, the PNG colour type and each row's bytes.
+struct PngPicture {
+  int width = 0;
+  int height = 0;
+  int colourType = PNG_COLOR_TYPE_RGB;
+  std::function<void(int y, Bytes& row)> fillRow;
+};
+
 // No local object may need destruction here: libpng may longjmp back at any call.
-bool RunEncoder(PngWriteJob& job, const Surface& surface) {
+bool RunEncoder(PngWriteJob& job, const PngPicture& picture) {
   if (setjmp(job.jump)) return false;
   job.info = png_create_info_struct(job.png);
   if (job.info == nullptr) png_error(job.png, "out of memory");
   png_set_write_fn(job.png, &job, AppendToJob, FlushNothing);
-  // Screenshots are written seldom and kept in the repository: the smallest
-  // file is worth the extra time.
+  // Screenshots and icons are written seldom and kept: the smallest file is
+  // worth the extra time.
   png_set_compression_level(job.png, Z_BEST_COMPRESSION);
-  png_set_IHDR(job.png, job.info, static_cast<png_uint_32>(surface.width),
-               static_cast<png_uint_32>(surface.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(job.png, job.info, static_cast<png_uint_32>(picture.width),
+               static_cast<png_uint_32>(picture.height), 8, picture.colourType, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(job.png, job.info);
-  for (int y = 0; y < surface.height; ++y) {
+  for (int y = 0; y < picture.height; ++y) {
     job.row.clear();
-    for (int x = 0; x < surface.width; ++x) PutRgb(job.row, surface.At(x, y));
+    picture.fillRow(y, job.row);
     png_write_row(job.png, job.row.data());
   }
   png_write_end(job.png, job.info);
   return true;
+}
+
+Result<Bytes> Encode(const PngPicture& picture, std::size_t bytesPerPixel) {
+  PngWriteJob job;
+  job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &job, LeaveWithReason, IgnoreWarning);
+  if (job.png == nullptr) return Result<Bytes>::Fail("cannot start a PNG encoding: out of memory");
+  job.row.reserve(static_cast<std::size_t>(picture.width) * bytesPerPixel);
+  const bool encoded = RunEncoder(job, picture);
+  png_destroy_write_struct(&job.png, job.info != nullptr ? &job.info : nullptr);
+  if (!encoded) return Result<Bytes>::Fail("cannot encode the PNG image: " + job.failure);
+  return Result<Bytes>::Ok(std::move(job.out));
 }
 
 Result<void> WriteImageFile(const std::string& path, const Bytes& bytes) {
@@ -100,18 +120,34 @@ std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
 Result<std::vector<std::uint8_t>> EncodePng(const Surface& surface) {
   const auto valid = CheckSurface(surface);
   if (!valid) return Result<Bytes>::Fail(valid.error());
-  PngWriteJob job;
-  job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &job, LeaveWithReason, IgnoreWarning);
-  if (job.png == nullptr) return Result<Bytes>::Fail("cannot start a PNG encoding: out of memory");
-  job.row.reserve(static_cast<std::size_t>(surface.width) * 3);
-  const bool encoded = RunEncoder(job, surface);
-  png_destroy_write_struct(&job.png, job.info != nullptr ? &job.info : nullptr);
-  if (!encoded) return Result<Bytes>::Fail("cannot encode the PNG image: " + job.failure);
-  return Result<Bytes>::Ok(std::move(job.out));
+  const PngPicture picture{surface.width, surface.height, PNG_COLOR_TYPE_RGB,
+                           [&surface](int y, Bytes& row) {
+                             for (int x = 0; x < surface.width; ++x) PutRgb(row, surface.At(x, y));
+                           }};
+  return Encode(picture, 3);
+}
+
+Result<std::vector<std::uint8_t>> EncodePng(const RgbaImage& image) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+    return Result<Bytes>::Fail("cannot write an image whose pixels do not match its size");
+  }
+  const PngPicture picture{image.width, image.height, PNG_COLOR_TYPE_RGB_ALPHA,
+                           [&image](int y, Bytes& row) {
+                             const std::uint8_t* first = image.At(0, y);
+                             row.assign(first, first + static_cast<std::size_t>(image.width) * 4);
+                           }};
+  return Encode(picture, 4);
 }
 
 Result<void> WritePng(const Surface& surface, const std::string& path) {
   auto png = EncodePng(surface);
+  if (!png) return Result<void>::Fail(png.error());
+  return WriteImageFile(path, png.value());
+}
+
+Result<void> WritePng(const RgbaImage& image, const std::string& path) {
+  auto png = EncodePng(image);
   if (!png) return Result<void>::Fail(png.error());
   return WriteImageFile(path, png.value());
 }

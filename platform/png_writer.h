@@ -1,4 +1,4 @@
-// Saving the client surface as a PNG or PPM image file.
+// Saving the client surface as a PNG or PPM image file, and icons as PNG.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/result.h"
+#include "platform/rgba_image.h"
 #include "platform/surface.h"
 
 namespace korvel {
@@ -15,10 +16,13 @@ namespace korvel {
 // the library can. Fails for an empty surface or one whose pixels do not
 // match its size.
 Result<std::vector<std::uint8_t>> EncodePng(const Surface& surface);
+// An image with transparency as an 8-bit RGBA PNG.
+Result<std::vector<std::uint8_t>> EncodePng(const RgbaImage& image);
 
 // Writes the encoding to path whole or not at all, through links and
 // keeping the mode of a file it replaces.
 Result<void> WritePng(const Surface& surface, const std::string& path);
+Result<void> WritePng(const RgbaImage& image, const std::string& path);
 Result<void> WritePpm(const Surface& surface, const std::string& path);
 
 // The checksums the PNG format requires, for checking files: CRC-32 of

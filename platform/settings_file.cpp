@@ -1,14 +1,14 @@
 // Reading and writing the settings file.
 #include "platform/settings_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <span>
 #include <system_error>
+
+#include "platform/file_writer.h"
 
 namespace korvel {
 namespace {
@@ -42,27 +42,6 @@ std::string LineProblem(int number, const char* what) {
 
 std::string SystemReason(int code) {
   return std::strerror(code);
-}
-
-// Writes every byte to a descriptor, retrying short writes.
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = ENOSPC;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Through a link the file it names is replaced, so settings kept elsewhere
-// and linked into the folder stay where they are.
-fs::path FileBehindLinks(const fs::path& path) {
-  std::error_code error;
-  if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
-  const fs::path target = fs::weakly_canonical(path, error);
-  return error ? path : target;
 }
 
 }  // namespace
@@ -148,30 +127,19 @@ Result<Settings> ReadSettingsFile(const fs::path& path) {
   return ParseSettings(text);
 }
 
-Result<bool> WriteSettingsFile(const fs::path& path, const Settings& settings) {
-  using Written = Result<bool>;
-  const fs::path target = FileBehindLinks(path);
+Result<void> WriteSettingsFile(const fs::path& path, const Settings& settings) {
   std::error_code error;
-  fs::create_directories(target.parent_path(), error);
-  if (error)
-    return Written::Fail("cannot make " + target.parent_path().string() + ": " + error.message());
-  std::string temporary = (target.parent_path() / ".settings.XXXXXX").string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return Written::Fail("cannot create " + temporary + ": " + SystemReason(errno));
-  // The data reaches the disk before the rename, so a crash leaves the old
+  fs::create_directories(path.parent_path(), error);
+  if (error) {
+    return Result<void>::Fail("cannot make " + path.parent_path().string() + ": " +
+                              error.message());
+  }
+  // Through a link the file it names is replaced, so settings kept elsewhere
+  // and linked into the folder stay where they are; a crash leaves the old
   // settings or the new ones, never an empty file.
-  int reason = WriteAll(fd, FormatSettings(settings)) && ::fsync(fd) == 0 ? 0 : errno;
-  if (::close(fd) != 0 && reason == 0) reason = errno;
-  if (reason != 0) {
-    ::unlink(temporary.c_str());
-    return Written::Fail("cannot write " + temporary + ": " + SystemReason(reason));
-  }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    const int renameError = errno;
-    ::unlink(temporary.c_str());
-    return Written::Fail("cannot replace " + target.string() + ": " + SystemReason(renameError));
-  }
-  return Written::Ok(true);
+  const std::string text = FormatSettings(settings);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  return WriteFileAtomically(path, std::span<const std::uint8_t>(bytes, text.size()));
 }
 
 }  // namespace korvel

@@ -46,6 +46,6 @@ Result<Settings> ReadSettingsFile(const std::filesystem::path& path);
 // Replaces the file in one step: the new text goes to a temporary file in the
 // same folder, which is then renamed over it, so a reader (or a crash) never
 // sees half a file. The folder is made when missing.
-Result<bool> WriteSettingsFile(const std::filesystem::path& path, const Settings& settings);
+Result<void> WriteSettingsFile(const std::filesystem::path& path, const Settings& settings);
 
 }  // namespace korvel

@@ -1,13 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need,
-# skipping the ones already present.
+# Installs the Debian packages that one kind of work needs, skipping the
+# ones already present.
+# Usage: install-deps.sh [run|test|bench|fuzz|deb|package-test]... (all when none)
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
-  libjpeg62-turbo-dev libpng-dev zlib1g-dev fonts-ipafont-gothic libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps imagemagick)
+# Building and running the window.
+run=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
+  libjpeg62-turbo-dev libpng-dev zlib1g-dev libcli11-dev fonts-ipafont-gothic)
+# The tests, the window's end-to-end tests under a virtual X server included.
+test=("${run[@]}" libgtest-dev xvfb xdotool x11-apps x11-utils imagemagick)
+bench=("${run[@]}" libbenchmark-dev)
+fuzz=("${run[@]}" clang)
+# The Debian package: dpkg-shlibdeps finds its dependencies.
+deb=("${run[@]}" dpkg-dev)
+# Checking the package and starting what it installed.
+package_test=("${deb[@]}" lintian desktop-file-utils appstream man-db xvfb xdotool x11-utils
+  imagemagick)
+
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(run test bench fuzz deb package-test)
+packages=()
+for group in "${groups[@]}"; do
+  case "$group" in
+    run) packages+=("${run[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    bench) packages+=("${bench[@]}") ;;
+    fuzz) packages+=("${fuzz[@]}") ;;
+    deb) packages+=("${deb[@]}") ;;
+    package-test) packages+=("${package_test[@]}") ;;
+    *)
+      echo "install-deps.sh: unknown group '$group' (run, test, bench, fuzz, deb, package-test)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi

@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const korvel::ReplayProgram program{korvel::CreateApplication,
-                                      std::string(korvel::kInitialWindowTitle)};
+  const korvel::ReplayProgram program{
+      [](korvel::Language language) { return korvel::CreateApplication({language}); },
+      std::string(korvel::kInitialWindowTitle)};
   return korvel::RunReplayTool(program, arguments, std::cin, std::cout, std::cerr);
 }

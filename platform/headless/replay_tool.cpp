@@ -6,16 +6,15 @@
 #include <iterator>
 #include <optional>
 
+#include "platform/command_line.h"
 #include "platform/font_store.h"
 #include "platform/headless/replay_runner.h"
 
 namespace korvel {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: korvel-replay SCRIPT\n"
-    "Runs the application without a window, driven by SCRIPT (\"-\" reads standard input),\n"
-    "and logs what it shows and asks on standard output.\n";
+// A mistake on the command line ends the tool as any other wrong usage does.
+static_assert(kReplayBadUsage == kCommandLineMistake);
 
 std::optional<std::string> ReadScript(const std::string& name, std::istream& standardInput) {
   if (name == "-") {
@@ -32,11 +31,23 @@ std::optional<std::string> ReadScript(const std::string& name, std::istream& sta
 
 int RunReplayTool(const ReplayProgram& program, const std::vector<std::string>& arguments,
                   std::istream& standardInput, std::ostream& log, std::ostream& errors) {
-  if (arguments.size() != 1 || arguments[0].empty()) {
-    errors << kUsage;
+  CommandLine commandLine("korvel-replay",
+                          "Runs the application without a window, driven by a script, and logs "
+                          "what it shows and asks on standard output.");
+  Language language = Language::Japanese;
+  std::string name;
+  AddLanguageOption(commandLine, language);
+  commandLine.Options()
+      .add_option("SCRIPT", name, "The script to run; - reads standard input")
+      ->required()
+      ->type_name("");
+  if (const std::optional<int> exitNow = commandLine.Read(arguments, log, errors)) {
+    return *exitNow;
+  }
+  if (name.empty()) {
+    errors << "korvel-replay: the script's name is empty\n";
     return kReplayBadUsage;
   }
-  const std::string& name = arguments[0];
   std::error_code error;
   if (name != "-" && std::filesystem::is_directory(name, error)) {
     errors << "korvel-replay: the script " << name << " is a folder\n";
@@ -64,7 +75,7 @@ int RunReplayTool(const ReplayProgram& program, const std::vector<std::string>& 
     errors << "korvel-replay: cannot open the fonts: " << fonts.error() << '\n';
     return kReplayFailed;
   }
-  const std::unique_ptr<WindowProcedure> application = program.create();
+  const std::unique_ptr<WindowProcedure> application = program.create(language);
   HeadlessHost host(*application, *fonts.value(), log);
   const int status = RunReplayScript(script.value(), host, program.initialTitle, errors);
   log.flush();

@@ -13,14 +13,16 @@
 namespace korvel {
 
 // The program the tool runs: a factory for a window procedure in its start
-// state, and the title the window has before the first paint.
+// state with the interface in the given language, and the title the window
+// has before the first paint.
 struct ReplayProgram {
-  std::function<std::unique_ptr<WindowProcedure>()> create;
+  std::function<std::unique_ptr<WindowProcedure>(Language)> create;
   std::string initialTitle;
 };
 
-// korvel-replay SCRIPT, with "-" for standard input. The session's log goes
-// to 'log', problems to 'errors'; returns the exit status (see replay_runner.h).
+// korvel-replay [--lang ja|en] SCRIPT, with "-" for standard input. The
+// session's log (and --help, --version) goes to 'log', problems to 'errors';
+// returns the exit status (see replay_runner.h).
 int RunReplayTool(const ReplayProgram& program, const std::vector<std::string>& arguments,
                   std::istream& standardInput, std::ostream& log, std::ostream& errors);
 

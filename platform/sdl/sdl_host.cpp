@@ -251,10 +251,19 @@ void ReportNoWindow(const std::string& reason) {
   std::fprintf(stderr, "korvel-tessa: cannot open a window: %s (no display?)\n", reason.c_str());
 }
 
+// SDL names the window after these when it creates it; a name the user set
+// in the environment stays.
+void SetDesktopName(const std::string& name) {
+  for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+    if (setenv(variable, name.c_str(), 0) != 0) {
+      std::fprintf(stderr, "korvel-tessa: cannot set %s\n", variable);
+    }
+  }
+}
+
 }  // namespace
 
-int RunSdlProgram(WindowProcedure& procedure, FontStore& fonts, std::string_view initialTitle,
-                  std::optional<int> commandLineScale) {
+int RunSdlProgram(WindowProcedure& procedure, FontStore& fonts, const SdlWindowLook& look) {
   // Only the drivers of a real desktop: left to itself SDL would fall back
   // to an invisible off-screen window. SDL_VIDEODRIVER, when set, still wins.
   const std::string display = Environment("DISPLAY");
@@ -278,6 +287,7 @@ int RunSdlProgram(WindowProcedure& procedure, FontStore& fonts, std::string_view
   SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // An ordinary window: leave the desktop's compositor alone.
   SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SetDesktopName(look.desktopName);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::string reason = SDL_GetError();
     if (!display.empty()) reason += " on DISPLAY=" + display;
@@ -286,11 +296,12 @@ int RunSdlProgram(WindowProcedure& procedure, FontStore& fonts, std::string_view
   }
   int exitCode = 1;
   {
-    auto window = SdlWindow::Create(std::string(initialTitle), kClientWidth, kClientHeight,
-                                    ChooseStartingScale(commandLineScale));
+    auto window = SdlWindow::Create(look.initialTitle, kClientWidth, kClientHeight,
+                                    ChooseStartingScale(look.scale));
     if (!window) {
       ReportNoWindow(window.error());
     } else {
+      window.value()->SetIcon(look.icon);
       SdlHost host(std::move(window.value()), procedure, fonts);
       exitCode = host.Run();
     }

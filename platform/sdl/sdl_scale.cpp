@@ -74,7 +74,7 @@ void RememberScale(int factor) {
          (error ? "" : "; the old one is kept as " + aside.string()));
   }
   settings.Set(kScaleKey, std::to_string(factor));
-  const Result<bool> written = WriteSettingsFile(*path, settings);
+  const Result<void> written = WriteSettingsFile(*path, settings);
   if (!written) Note("the scale is not remembered: " + written.error());
 }
 

@@ -2,6 +2,8 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/scaled_blit.h"
@@ -53,6 +55,20 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::SetTitle(const std::string& utf8) {
   SDL_SetWindowTitle(window_, utf8.c_str());
+}
+
+void SdlWindow::SetIcon(const RgbaImage& icon) {
+  if (icon.width <= 0 || icon.height <= 0) return;
+  // SDL reads the pixels while setting the icon and keeps a copy of its own.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    LogSdlFailure("SDL_CreateRGBSurfaceWithFormatFrom (icon)");
+    return;
+  }
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
 }
 
 void SdlWindow::Present(const Surface& surface) {

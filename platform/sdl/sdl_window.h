@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/result.h"
+#include "platform/rgba_image.h"
 #include "platform/surface.h"
 
 namespace korvel {
@@ -26,6 +27,8 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   void SetTitle(const std::string& utf8);
+  // The icon the desktop shows for the window; an empty image leaves it.
+  void SetIcon(const RgbaImage& icon);
   // Shows the surface with every pixel as a factor x factor block. The
   // window's pixel surface is fetched anew each time, so a resized window
   // gets a fresh one; room beyond the enlarged client area shows white.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace korvel {
@@ -42,6 +43,43 @@ TEST_F(PlanesFixture, LoadAndStoreRoundTripInByteOrderBlueGreenRed) {
   planes->work.red[961] = 99;
   RestoreWorkPlanes(*planes, kCanvasWidth, kCanvasHeight);
   EXPECT_EQ(planes->work.red[961], 30);
+}
+
+// The row loops run as vector clones in the optimised build; over random
+// bytes and values, at widths with and without a vector tail, they give what
+// one pixel at a time gives.
+TEST_F(PlanesFixture, ConversionsMatchTheirDirectForm) {
+  std::mt19937 random(26);
+  for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
+  for (const int width : {kCanvasWidth, kCanvasWidth - 3, 17, 1}) {
+    const int height = width == kCanvasWidth ? kCanvasHeight : 5;
+    LoadWorkFromBitmap(*planes, bytes, width, height);
+    LoadSavedFromBitmap(*planes, bytes, width, height);
+    for (int row = 0; row < height; ++row) {
+      for (int col = 0; col < width; ++col) {
+        const std::size_t at = static_cast<std::size_t>(row) * kCanvasWidth + col;
+        ASSERT_EQ(planes->work.blue[at], bytes[3 * at]) << width << ": " << row << "," << col;
+        ASSERT_EQ(planes->work.green[at], bytes[3 * at + 1]);
+        ASSERT_EQ(planes->work.red[at], bytes[3 * at + 2]);
+        ASSERT_EQ(planes->saved.red[at], bytes[3 * at + 2]);
+      }
+    }
+    for (auto* plane : {&planes->work.blue, &planes->work.green, &planes->work.red}) {
+      for (std::int32_t& value : *plane) value = static_cast<std::int32_t>(random());
+    }
+    std::vector<std::uint8_t> stored(kCanvasBytes, 0x5a);
+    StoreWorkToBitmap(*planes, stored, width, height);
+    for (int row = 0; row < height; ++row) {
+      for (int col = 0; col < kCanvasWidth; ++col) {
+        const std::size_t at = static_cast<std::size_t>(row) * kCanvasWidth + col;
+        const bool inside = col < width;
+        ASSERT_EQ(stored[3 * at], inside ? (planes->work.blue[at] & 0xff) : 0x5a)
+            << width << ": " << row << "," << col;
+        ASSERT_EQ(stored[3 * at + 1], inside ? (planes->work.green[at] & 0xff) : 0x5a);
+        ASSERT_EQ(stored[3 * at + 2], inside ? (planes->work.red[at] & 0xff) : 0x5a);
+      }
+    }
+  }
 }
 
 TEST_F(PlanesFixture, WhitenMarginsBelowAndRightOfAPicture) {

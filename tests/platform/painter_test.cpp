@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <random>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -254,6 +257,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BlitCase{"EntirelyOff", 8, 0, 5, 3, {}},
                       BlitCase{"NegativeSize", 0, 0, -2, 3, {}}),
     [](const auto& info) { return info.param.name; });
+
+// The row copy runs as a vector clone in the optimised build; over random
+// bytes, clipped or not, it gives what one pixel at a time gives.
+TEST(PainterBlitShape, CanvasCopyMatchesItsDirectForm) {
+  std::mt19937 random(26);
+  Dib canvas = Dib::Create(960, 672);
+  for (std::uint8_t& byte : canvas.bytes) byte = static_cast<std::uint8_t>(random());
+  testing::FakeFonts fonts;
+  for (const auto& [x, y, width] : {std::tuple{100, 32, 960}, std::tuple{-3, 0, 957},
+                                    std::tuple{130, 5, 961}, std::tuple{0, 0, 13}}) {
+    Surface surface(kClientWidth, kClientHeight);
+    Painter painter(surface, fonts);
+    painter.Blit(canvas, x, y, width, 672);
+    for (int row = 0; row < surface.height; ++row) {
+      for (int col = 0; col < surface.width; ++col) {
+        const int sx = col - x;
+        const int sy = row - y;
+        ColorRef expected = kWhite;
+        if (sx >= 0 && sx < std::min(width, canvas.width) && sy >= 0 && sy < canvas.height) {
+          const std::uint8_t* bgr = canvas.ScreenRow(sy) + 3 * sx;
+          expected = Rgb(bgr[2], bgr[1], bgr[0]);
+        }
+        ASSERT_EQ(surface.At(col, row), expected) << x << "," << y << ": " << col << "," << row;
+      }
+    }
+  }
+}
 
 TEST(PainterBlitShape, BitmapShorterThanItsSizeCopiesNothing) {
   Surface surface(4, 4);

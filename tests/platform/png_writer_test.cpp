@@ -129,6 +129,30 @@ TEST(EncodePng, CompressedRowsReproduceTheSurfaceTopFirst) {
   }
 }
 
+// Icons keep their transparency: an RGBA PNG whose every byte reads back.
+TEST(EncodePng, AnRgbaImageKeepsItsAlpha) {
+  RgbaImage image(3, 2);
+  for (std::size_t i = 0; i < image.rgba.size(); ++i)
+    image.rgba[i] = static_cast<std::uint8_t>(i * 11);
+  const auto png = EncodePng(image);
+  ASSERT_TRUE(png.ok()) << png.error();
+  const auto chunks = ReadChunks(png.value());
+  ASSERT_FALSE(chunks.empty());
+  EXPECT_EQ(chunks[0].data, (Bytes{0, 0, 0, 3, 0, 0, 0, 2, 8, 6, 0, 0, 0}));
+  png_image read{};
+  read.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_memory(&read, png->data(), png->size()), 0);
+  read.format = PNG_FORMAT_RGBA;
+  Bytes rgba(PNG_IMAGE_SIZE(read));
+  ASSERT_NE(png_image_finish_read(&read, nullptr, rgba.data(), 0, nullptr), 0) << read.message;
+  EXPECT_EQ(rgba, image.rgba);
+
+  RgbaImage mismatched(2, 2);
+  mismatched.rgba.pop_back();
+  EXPECT_FALSE(EncodePng(mismatched).ok());
+  EXPECT_FALSE(EncodePng(RgbaImage()).ok());
+}
+
 TEST(EncodePng, ScreensCompressFarBelowTheirRawSize) {
   // A window-sized screen: white, a photo-like block and a few lines.
   Surface screen(kClientWidth, kClientHeight);

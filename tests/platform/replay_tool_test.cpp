@@ -1,6 +1,7 @@
 // The korvel-replay binary itself: exit statuses, messages and files.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -71,9 +72,11 @@ TEST_F(ReplayTool, WrongArgumentsAndUnreadableScriptsAreReported) {
     std::string message;
   };
   const Case cases[] = {
-      {"", 2, "usage: korvel-replay SCRIPT"},
-      {"a b", 2, "usage: korvel-replay SCRIPT"},
-      {"''", 2, "usage: korvel-replay SCRIPT"},
+      {"", 2, "korvel-replay: SCRIPT is required (see korvel-replay --help)\n"},
+      {"a b", 2, "korvel-replay: The following argument was not expected: b"},
+      {"--speed 2 a", 2, "not expected: a --speed (see korvel-replay --help)\n"},
+      {"--lang de -", 2, "korvel-replay: --lang: de not in {ja,en}"},
+      {"''", 2, "the script's name is empty"},
       {Quote("no such script.txt"), 1, "cannot read the script no such script.txt"},
       {".", 1, "the script . is a folder"},
   };
@@ -82,6 +85,28 @@ TEST_F(ReplayTool, WrongArgumentsAndUnreadableScriptsAreReported) {
     EXPECT_EQ(run.status, c.status) << c.arguments;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
   }
+}
+
+TEST_F(ReplayTool, HelpAndVersionPrintAndRunNothing) {
+  const ToolRun help = Run("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: korvel-replay [OPTIONS] SCRIPT"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--lang ja|en"), std::string::npos) << help.out;
+  const ToolRun version = Run("--version -");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("korvel-replay 4.", 0), 0u) << version.out;
+  EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '\n'), 1) << version.out;
+  EXPECT_EQ(help.err + version.err, "");
+}
+
+TEST_F(ReplayTool, TheSessionStartsInTheLanguageAsked) {
+  const ToolRun english = Run("--lang en -", "start\n");
+  EXPECT_EQ(english.status, 0) << english.err;
+  EXPECT_NE(english.out.find("title:  / KORVEL TESSA 4 SAMPLE veziraraz\n"), std::string::npos)
+      << english.out;
+  const ToolRun japanese = Run("--lang=ja -", "start\n");
+  EXPECT_NE(japanese.out.find("title:  / コルベルテッサ 4 サンプル veziraraz\n"), std::string::npos)
+      << japanese.out;
 }
 
 TEST_F(ReplayTool, ReadsAScriptFileWithSpacesInItsName) {

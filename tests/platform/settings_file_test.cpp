@@ -121,7 +121,7 @@ TEST_F(SettingsFileTest, ADamagedFileFailsWithItsReason) {
 TEST_F(SettingsFileTest, WritingMakesTheFolderAndReadsBack) {
   Settings settings;
   settings.Set("scale", "2");
-  const Result<bool> written = WriteSettingsFile(file_, settings);
+  const Result<void> written = WriteSettingsFile(file_, settings);
   ASSERT_TRUE(written) << written.error();
   EXPECT_EQ(Contents(file_), "scale=2\n");
   EXPECT_EQ(ReadSettingsFile(file_)->Get("scale"), "2");
@@ -144,7 +144,7 @@ TEST_F(SettingsFileTest, WritingThroughALinkKeepsTheLink) {
 
 TEST_F(SettingsFileTest, AFolderThatCannotBeMadeFailsAndLeavesNothing) {
   Write(temp_ / "cfg", "a file where the folder should be");
-  const Result<bool> written = WriteSettingsFile(file_, Settings());
+  const Result<void> written = WriteSettingsFile(file_, Settings());
   ASSERT_FALSE(written);
   EXPECT_NE(written.error().find("cannot make"), std::string::npos) << written.error();
   EXPECT_EQ(Contents(temp_ / "cfg"), "a file where the folder should be");
