@@ -48,6 +48,7 @@ class KorvelApplication : public WindowProcedure {
   void SetWindowTitle(WindowHost& host);
   void WriteRequestedKeeps(WindowHost& host);
   void SayPictureRefused(WindowHost& host, const std::string& reason);
+  void SayColourNote(WindowHost& host, const std::string& note);
 
   AppState state_;
   AppPageLinks links_{state_};
@@ -58,6 +59,8 @@ class KorvelApplication : public WindowProcedure {
   // The picture whose refusal the user has been told of; reloading it at
   // every paint must not say so again.
   std::string refusalShownFor_;
+  // Likewise for a picture shown without its colour profile.
+  std::string colourNoteShownFor_;
   WorkerPool workers_;  // started once, one thread per core
 };
 

@@ -45,11 +45,11 @@ FileDialogRequest OpenDialogRequest(Language language) {
   FileDialogRequest request;
   request.language = language;
   request.title = "BMP File Open";
-  request.filters = {{std::string(Pick(language, "画像ファイル(*.bmp;*.jpg;*.jpeg;*.png)",
-                                       "Picture files (*.bmp;*.jpg;*.jpeg;*.png)")),
-                      std::string(kOpenablePicturePatterns)},
-                     {"ビットマップファイル(*.bmp)", "*.bmp"},
-                     {"すべてのファイル(*.*)", "*.*"}};
+  const std::string patterns(kOpenablePicturePatterns);
+  request.filters = {
+      {std::string(Pick(language, "画像ファイル(", "Picture files (")) + patterns + ")", patterns},
+      {"ビットマップファイル(*.bmp)", "*.bmp"},
+      {"すべてのファイル(*.*)", "*.*"}};
   request.defaultExtension = "bmp";
   request.fileMustExist = true;
   return request;
@@ -63,6 +63,7 @@ void KorvelApplication::OpenDialog(WindowHost& host, Painter& painter) {
     s.CurrentImageFile = chosen->path;
     s.CurrentImageFileTitle = chosen->fileTitle;
     refusalShownFor_.clear();  // a file chosen again is a new try
+    colourNoteShownFor_.clear();
   }
   s.OpenRequest = 0;
 }
@@ -87,6 +88,22 @@ void KorvelApplication::SayPictureRefused(WindowHost& host, const std::string& e
                       MessageBoxStyle::Ok, false);
 }
 
+// Once per file too: the picture is shown, only its colours may be off.
+void KorvelApplication::SayColourNote(WindowHost& host, const std::string& note) {
+  const SharedState& s = state_.shared;
+  if (colourNoteShownFor_ == s.CurrentImageFile) return;
+  colourNoteShownFor_ = s.CurrentImageFile;
+  const Language language = s.UiLanguage;
+  std::string text(Pick(language, "画像の色は、ファイルの数値のまま表示しています。",
+                        "The picture is shown with its colours as stored in the file."));
+  text += Pick(language, "\nファイル: ", "\nFile: ");
+  text += s.CurrentImageFile;
+  text += Pick(language, "\n理由: ", "\nReason: ");
+  text += note;
+  host.ShowMessageBox(Pick(language, "色の情報を使えません", "Colour profile not used"), text,
+                      MessageBoxStyle::Ok, false);
+}
+
 void KorvelApplication::SetWindowTitle(WindowHost& host) {
   host.SetTitle(state_.shared.CurrentImageFileTitle + " / " +
                 std::string(Pick(state_.shared.UiLanguage, "コルベルテッサ 4 サンプル veziraraz",
@@ -97,13 +114,14 @@ void KorvelApplication::SetWindowTitle(WindowHost& host) {
 bool KorvelApplication::LoadPictureAndCanvas(WindowHost& host, Dib& picture) {
   SharedState& s = state_.shared;
   if (s.CurrentImageFile.empty()) return false;
-  // BMP as stored, cropped to the canvas; JPEG and PNG upright and fitted.
+  // BMP as stored, cropped to the canvas; photographs upright and fitted.
   Result<DecodedPicture> loaded = pictures_.Load(s.CurrentImageFile, {kCanvasWidth, kCanvasHeight});
   if (!loaded) {
     SayPictureRefused(host, loaded.error());
     return false;
   }
   refusalShownFor_.clear();
+  if (!loaded->colourNote.empty()) SayColourNote(host, loaded->colourNote);
   s.SourceWidth = loaded->storedWidth;
   s.SourceHeight = loaded->storedHeight;
   s.CanvasWidth = kCanvasWidth;

@@ -4,7 +4,9 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
-  libjpeg62-turbo-dev libpng-dev zlib1g-dev fonts-ipafont-gothic libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps imagemagick)
+  libjpeg62-turbo-dev libpng-dev zlib1g-dev fonts-ipafont-gothic libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps imagemagick
+  # photograph formats and colour profiles
+  libheif-dev libwebp-dev libtiff-dev liblcms2-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,71 @@
+// The two receivers of decoded rows: fitted for the canvas, whole for export.
+#include "platform/picture_rows.h"
+
+#include <algorithm>
+
+namespace korvel {
+
+std::string PictureMemoryRefusal(PictureExtent size, std::uint64_t bytes, std::uint64_t budget) {
+  if (bytes <= budget) return {};
+  constexpr std::uint64_t kMegabyte = 1 << 20;
+  return "decoding the " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+         " picture would take " + std::to_string((bytes + kMegabyte - 1) / kMegabyte) +
+         " MB of memory, more than the " + std::to_string(budget / kMegabyte) +
+         " MB a picture may take";
+}
+
+std::uint8_t OverWhite(std::uint8_t colour, std::uint8_t alpha) {
+  const unsigned mixed = unsigned{colour} * alpha + 255u * (255u - alpha);
+  return static_cast<std::uint8_t>((mixed + 127) / 255);
+}
+
+Result<PictureExtent> FittingReceiver::Start(const PictureHeader& header) {
+  orientation_ = header.orientation;
+  profile_ = ConversionForProfile(header.iccProfile, header.grey);
+  target_ = StoredTarget(header.stored, orientation_, box_);
+  return Result<PictureExtent>::Ok(target_);
+}
+
+void FittingReceiver::Begin(PictureExtent rows) {
+  rowWidth_ = rows.width;
+  reducer_.emplace(rows, target_);
+}
+
+void FittingReceiver::AddRow(std::uint8_t* bgr) {
+  profile_.conversion.ConvertPixels(bgr, rowWidth_);
+  reducer_->AddRow(bgr);
+}
+
+Dib FittingReceiver::Finish() {
+  return OrientUpright(reducer_->Finish(), orientation_);
+}
+
+Result<PictureExtent> FullSizeReceiver::Start(const PictureHeader& header) {
+  orientation_ = header.orientation;
+  // The stored rows, and as much again when they are turned upright.
+  const std::uint64_t bytes = std::uint64_t(Dib::RowStrideFor(header.stored.width)) *
+                              std::uint64_t(header.stored.height) *
+                              (orientation_ == kUprightOrientation ? 1 : 2);
+  const std::string refusal = PictureMemoryRefusal(header.stored, bytes);
+  if (!refusal.empty()) return Result<PictureExtent>::Fail(refusal);
+  profile_ = ConversionForProfile(header.iccProfile, header.grey);
+  return Result<PictureExtent>::Ok(header.stored);
+}
+
+void FullSizeReceiver::Begin(PictureExtent rows) {
+  stored_ = Dib::Create(rows.width, rows.height);
+  nextRow_ = 0;
+}
+
+void FullSizeReceiver::AddRow(std::uint8_t* bgr) {
+  if (nextRow_ >= stored_.height) return;
+  profile_.conversion.ConvertPixels(bgr, stored_.width);
+  std::copy_n(bgr, std::size_t(stored_.width) * 3, stored_.ScreenRow(nextRow_++));
+}
+
+Dib FullSizeReceiver::Finish() {
+  if (orientation_ == kUprightOrientation) return std::move(stored_);
+  return OrientUpright(stored_, orientation_);
+}
+
+}  // namespace korvel
