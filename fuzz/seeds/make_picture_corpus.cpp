@@ -54,7 +54,8 @@ void WriteWebpSeeds(const std::string& folder) {
                                                  {.profile = DisplayP3Profile(),
                                                   .exif = Bytes(app1.begin() + 6, app1.end())}));
   WriteBytes(folder + "animated.webp",
-             EncodeAnimatedWebp(12, 8, {{12, 8, Pattern}, {6, 4, [](int, int) { return 0u; }}}));
+             EncodeAnimatedWebp(12, 8,
+                                {{12, 8, Pattern}, {12, 8, [](int x, int) { return x < 6 ? 0u : ~0u; }}}));
 }
 
 void WriteTiffSeeds(const std::string& folder) {
