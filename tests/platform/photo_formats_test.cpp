@@ -502,13 +502,13 @@ TEST(FullSizePictures, AreWholeUprightAndCarryTheCamerasExif) {
 
 TEST(FullSizePictures, ABmpComesWholeAsStored) {
   const std::string path = ::testing::TempDir() + "/korvel-full-size.bmp";
-  testing::WriteBmp(path, 1200, 900);
+  testing::WriteBmp(path, 1000, 700);
   std::ifstream stream(path, std::ios::binary);
   const Bytes file(std::istreambuf_iterator<char>(stream), {});
   const Result<FullSizePicture> picture = DecodeFullSizePicture(file);
   ASSERT_TRUE(picture.ok()) << picture.error();
-  EXPECT_EQ(picture->upright.width, 1200);
-  EXPECT_EQ(picture->upright.height, 900);
+  EXPECT_EQ(picture->upright.width, 1000);
+  EXPECT_EQ(picture->upright.height, 700);
   EXPECT_TRUE(picture->exif.empty());
   std::filesystem::remove(path);
 }

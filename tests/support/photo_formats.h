@@ -109,6 +109,9 @@ struct HeifOptions {
   Bytes exif;  // TIFF data, stored as an Exif item
   int quality = 90;
   bool av1 = false;  // an AVIF file instead of HEIC
+  // The HEVC encoder's speed; the fastest keeps test files quick to make,
+  // the benchmark's pictures use a camera-like one.
+  const char* preset = "ultrafast";
 };
 
 inline heif_error AppendHeif(heif_context*, const void* data, size_t size, void* userdata) {
@@ -125,6 +128,7 @@ inline Bytes EncodeHeif(int width, int height, const PhotoColor& color,
   heif_context_get_encoder_for_format(
       context, options.av1 ? heif_compression_AV1 : heif_compression_HEVC, &encoder);
   heif_encoder_set_lossy_quality(encoder, options.quality);
+  if (!options.av1) heif_encoder_set_parameter(encoder, "preset", options.preset);
   heif_image* image = nullptr;
   heif_image_create(width, height, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
   heif_image_add_plane(image, heif_channel_interleaved, width, height, 8);
