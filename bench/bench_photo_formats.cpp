@@ -6,9 +6,12 @@
 //
 // A first open is timed in a fresh process each time (forked before any
 // picture is opened), so that it pays what a user's first open pays: fresh
-// pages for its buffers, a new colour transform.
+// pages for its buffers, a new colour transform. Each figure is given as
+// wall time and as processor time (all threads): on a machine busy with
+// other work the wall times stretch, the processor times much less.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,52 +79,77 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-double MillisecondsOf(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
+struct Cost {
+  double wall = -1;
+  double processor = -1;
+};
+
+double ProcessorMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// The wall time of one run in a child process, or a negative number when it
-// failed.
-double InFreshProcess(const std::function<bool()>& run) {
+Cost CostOf(const std::function<bool()>& run) {
+  const double processorStart = ProcessorMs();
+  const auto start = std::chrono::steady_clock::now();
+  const bool ok = run();
+  const auto end = std::chrono::steady_clock::now();
+  if (!ok) return {};
+  return {std::chrono::duration<double, std::milli>(end - start).count(),
+          ProcessorMs() - processorStart};
+}
+
+// One run in a child process; negative figures when it failed.
+Cost InFreshProcess(const std::function<bool()>& run) {
   int channel[2];
-  if (pipe(channel) != 0) return -1;
+  if (pipe(channel) != 0) return {};
   const pid_t child = fork();
   if (child == 0) {
     close(channel[0]);
-    bool ok = false;
-    double ms = MillisecondsOf([&] { ok = run(); });
-    if (!ok) ms = -1;
-    const ssize_t written = write(channel[1], &ms, sizeof ms);
-    _exit(written == sizeof ms ? 0 : 1);
+    const Cost cost = CostOf(run);
+    const ssize_t written = write(channel[1], &cost, sizeof cost);
+    _exit(written == sizeof cost ? 0 : 1);
   }
   close(channel[1]);
-  double ms = -1;
-  if (child < 0 || read(channel[0], &ms, sizeof ms) != sizeof ms) ms = -1;
+  Cost cost;
+  if (child < 0 || read(channel[0], &cost, sizeof cost) != sizeof cost) cost = {};
   close(channel[0]);
   if (child > 0) waitpid(child, nullptr, 0);
-  return ms;
+  return cost;
 }
 
-double FirstOpenMs(const std::string& path, int runs) {
-  std::vector<double> times;
+Cost Medians(const std::vector<Cost>& costs) {
+  std::vector<double> wall, processor;
+  for (const Cost& c : costs) {
+    wall.push_back(c.wall);
+    processor.push_back(c.processor);
+  }
+  return {Median(wall), Median(processor)};
+}
+
+Cost FirstOpen(const std::string& path, int runs) {
+  std::vector<Cost> costs;
   for (int i = 0; i < runs; ++i) {
-    times.push_back(InFreshProcess([&] {
+    costs.push_back(InFreshProcess([&] {
       return LoadPictureFile(path, {kCanvasWidth, kCanvasHeight}).ok();
     }));
-    if (times.back() < 0) return -1;
+    if (costs.back().wall < 0) return {};
   }
-  return Median(times);
+  return Medians(costs);
 }
 
-double RepaintMs(const std::string& path, int runs) {
+Cost Repaint(const std::string& path, int runs) {
   bench::HeadlessSession session(path);
   session.host.Expose();  // the picture is decoded and kept
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) times.push_back(MillisecondsOf([&] { session.host.Expose(); }));
-  return Median(times);
+  std::vector<Cost> costs;
+  for (int i = 0; i < runs; ++i) {
+    costs.push_back(CostOf([&] {
+      session.host.Expose();
+      return true;
+    }));
+  }
+  return Medians(costs);
 }
 
 void BM_PhotoFormatsSideBySide(benchmark::State& state) {
@@ -129,28 +157,33 @@ void BM_PhotoFormatsSideBySide(benchmark::State& state) {
   struct Figure {
     const char* name;
     const std::string* path;
-    double open = 0, repaint = 0;
+    Cost open, repaint;
   };
   Figure figures[] = {{"jpeg", &files.jpeg},
                       {"jpeg_p3", &files.jpegP3},
                       {"heic", &files.heic},
                       {"webp", &files.webp},
                       {"tiff", &files.tiff}};
-  double bmpRepaint = 0;
+  Cost bmpRepaint;
   for (auto _ : state) {
-    for (Figure& f : figures) f.open = FirstOpenMs(*f.path, 7);
-    bmpRepaint = RepaintMs(files.bmp, 41);
-    for (Figure& f : figures) f.repaint = RepaintMs(*f.path, 41);
+    for (Figure& f : figures) f.open = FirstOpen(*f.path, 7);
+    bmpRepaint = Repaint(files.bmp, 41);
+    for (Figure& f : figures) f.repaint = Repaint(*f.path, 41);
   }
+  const Cost& jpeg = figures[0].open;
   for (const Figure& f : figures) {
-    if (f.open < 0) state.SkipWithError((std::string(f.name) + " did not open").c_str());
+    if (f.open.wall < 0) state.SkipWithError((std::string(f.name) + " did not open").c_str());
     const std::string name = f.name;
-    state.counters["open_" + name + "_ms"] = f.open;
-    state.counters["open_" + name + "_x_jpeg"] = f.open / figures[0].open;
-    state.counters["repaint_" + name + "_ms"] = f.repaint;
-    state.counters["repaint_" + name + "_x_bmp"] = f.repaint / bmpRepaint;
+    state.counters["open_" + name + "_ms"] = f.open.wall;
+    state.counters["open_" + name + "_cpu_ms"] = f.open.processor;
+    state.counters["open_" + name + "_x_jpeg"] = f.open.wall / jpeg.wall;
+    state.counters["open_" + name + "_x_jpeg_cpu"] = f.open.processor / jpeg.processor;
+    state.counters["repaint_" + name + "_ms"] = f.repaint.wall;
+    state.counters["repaint_" + name + "_x_bmp"] = f.repaint.wall / bmpRepaint.wall;
+    state.counters["repaint_" + name + "_x_bmp_cpu"] = f.repaint.processor / bmpRepaint.processor;
   }
-  state.counters["repaint_bmp_ms"] = bmpRepaint;
+  state.counters["repaint_bmp_ms"] = bmpRepaint.wall;
+  state.counters["repaint_bmp_cpu_ms"] = bmpRepaint.processor;
 }
 
 }  // namespace

@@ -8,10 +8,16 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvel {
 namespace {
+
+// Only HEVC-coded HEIF (HEIC) is decoded: the AV1 decoders behind libheif
+// are left out of the picture loading path.
+constexpr const char* kAvifRefusal =
+    "AV1-coded pictures (AVIF) cannot be opened; only HEIC (HEVC-coded) HEIF pictures open";
 
 struct ContextFree {
   void operator()(heif_context* context) const { heif_context_free(context); }
@@ -30,7 +36,8 @@ using Handle = std::unique_ptr<heif_image_handle, HandleRelease>;
 using Image = std::unique_ptr<heif_image, ImageRelease>;
 using Options = std::unique_ptr<heif_decoding_options, OptionsFree>;
 
-// Brands of still pictures that libheif decodes (HEVC and AV1 coded).
+// Brands of HEIF files, HEVC and AV1 coded alike: an AVIF file is told as
+// HEIF so that its refusal says what it is.
 constexpr std::array<const char*, 10> kBrands = {"heic", "heix", "heim", "heis", "hevc",
                                                  "hevx", "mif1", "msf1", "avif", "avis"};
 
@@ -117,6 +124,10 @@ bool LooksLikeHeif(std::span<const std::uint8_t> file) {
 
 Result<PictureHeader> DecodeHeifRows(std::span<const std::uint8_t> file, RowReceiver& receiver) {
   using Failure = Result<PictureHeader>;
+  if (std::string_view(heif_get_file_mime_type(
+          file.data(), int(std::min<std::size_t>(file.size(), 1 << 16)))) == "image/avif") {
+    return Failure::Fail(kAvifRefusal);
+  }
   const Context context(heif_context_alloc());
   if (!context) return Failure::Fail("out of memory");
   // The library refuses a larger size from the header, naming it.
@@ -144,6 +155,8 @@ Result<PictureHeader> DecodeHeifRows(std::span<const std::uint8_t> file, RowRece
   if (!options) return Failure::Fail("out of memory");
   options->convert_hdr_to_8bit = 1;
   options->strict_decoding = 1;  // damaged data is refused, not patched over
+  // HEVC only, whatever the file's brands claim.
+  options->decoder_id = "libde265";
   heif_image* decoded = nullptr;
   error = heif_decode_image(primary, &decoded, heif_colorspace_RGB,
                             alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,

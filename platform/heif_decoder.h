@@ -11,7 +11,8 @@
 
 namespace korvel {
 
-// True when the file starts with the box that names a HEIF brand.
+// True when the file starts with the box that names a HEIF brand (AVIF's
+// too, which the decoder refuses by name).
 bool LooksLikeHeif(std::span<const std::uint8_t> file);
 
 // Hands the primary image's rows to the receiver at full size, already

@@ -19,7 +19,7 @@ enum class PictureFormat { kBmp, kJpeg, kPng, kHeif, kWebp, kTiff };
 
 // The file name patterns of the pictures that open, for the open dialog.
 constexpr std::string_view kOpenablePicturePatterns =
-    "*.bmp;*.jpg;*.jpeg;*.png;*.heic;*.heif;*.avif;*.webp;*.tif;*.tiff";
+    "*.bmp;*.jpg;*.jpeg;*.png;*.heic;*.heif;*.webp;*.tif;*.tiff";
 
 // Told by the file's first bytes, not its name, so a misnamed file still
 // opens. Whatever is none of the photograph formats goes to the BMP decoder,

@@ -107,14 +107,14 @@ TEST(OpenDialogRequest, ListsEveryPictureThatOpensFirstAndKeepsTheBmpFilters) {
     EXPECT_EQ(request.filters[2].pattern, "*.*");
     const std::string& pictures = request.filters[0].pattern;
     for (const char* name : {"a.bmp", "b.JPG", "c.jpeg", "d.png", "e.Png", "IMG_0001.HEIC",
-                             "f.heif", "g.avif", "h.webp", "scan.TIF", "i.tiff"}) {
+                             "f.heif", "h.webp", "scan.TIF", "i.tiff"}) {
       EXPECT_TRUE(MatchesFilter(name, pictures)) << name;
     }
     for (const char* name : {"f.gif", "g.png.txt", "h"}) {
       EXPECT_FALSE(MatchesFilter(name, pictures)) << name;
     }
   }
-  const std::string patterns = "*.bmp;*.jpg;*.jpeg;*.png;*.heic;*.heif;*.avif;*.webp;*.tif;*.tiff";
+  const std::string patterns = "*.bmp;*.jpg;*.jpeg;*.png;*.heic;*.heif;*.webp;*.tif;*.tiff";
   EXPECT_EQ(OpenDialogRequest(Language::Japanese).filters[0].label,
             "画像ファイル(" + patterns + ")");
   EXPECT_EQ(OpenDialogRequest(Language::English).filters[0].label,

@@ -127,11 +127,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeifTurns,
                                            HeifTurn{8, kGreen, kYellow, kRed, kBlue}),
                          [](const auto& info) { return std::to_string(info.param.orientation); });
 
-TEST(HeifPictures, AnAvifFileOpensToo) {
-  const DecodedPicture picture =
-      Decoded(testing::EncodeHeif(32, 32, Quadrants(32, 32), {.av1 = true}));
-  ASSERT_EQ(picture.storedWidth, 32);
-  ExpectQuadrants(picture.topLeft, kRed, kGreen, kBlue, kYellow, 12);
+TEST(HeifPictures, AnAvifFileIsRefusedByName) {
+  const Bytes avif = testing::EncodeHeif(32, 32, Quadrants(32, 32), {.av1 = true});
+  EXPECT_EQ(SniffPictureFormat(avif), PictureFormat::kHeif);
+  const Result<DecodedPicture> picture = DecodePicture(avif, kCanvas);
+  ASSERT_FALSE(picture.ok());
+  EXPECT_NE(picture.error().find("AVIF"), std::string::npos) << picture.error();
 }
 
 // ---- WebP ----

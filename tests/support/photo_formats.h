@@ -65,17 +65,19 @@ inline Bytes CmykProfile() {
 
 // The profile as APP2 segment right after the JPEG's start marker.
 inline Bytes WithJpegProfile(const Bytes& jpeg, const Bytes& profile) {
-  Bytes segment{0xFF, 0xE2};
   const std::size_t length = 2 + 14 + profile.size();
-  segment.push_back(static_cast<std::uint8_t>(length >> 8));
-  segment.push_back(static_cast<std::uint8_t>(length));
-  const char mark[] = "ICC_PROFILE";
-  segment.insert(segment.end(), mark, mark + sizeof mark);  // with its 0
-  segment.insert(segment.end(), {1, 1});                    // segment 1 of 1
-  segment.insert(segment.end(), profile.begin(), profile.end());
-  Bytes file(jpeg.begin(), jpeg.begin() + 2);
-  file.insert(file.end(), segment.begin(), segment.end());
-  file.insert(file.end(), jpeg.begin() + 2, jpeg.end());
+  const std::string mark("ICC_PROFILE\0\1\1", 14);  // with its 0; segment 1 of 1
+  Bytes file(jpeg.size() + 2 + length);
+  std::size_t at = 0;
+  const auto put = [&](auto begin, auto end) {
+    at = std::size_t(std::copy(begin, end, file.begin() + std::ptrdiff_t(at)) - file.begin());
+  };
+  put(jpeg.begin(), jpeg.begin() + 2);
+  const std::uint8_t header[] = {0xFF, 0xE2, std::uint8_t(length >> 8), std::uint8_t(length)};
+  put(std::begin(header), std::end(header));
+  put(mark.begin(), mark.end());
+  put(profile.begin(), profile.end());
+  put(jpeg.begin() + 2, jpeg.end());
   return file;
 }
 
