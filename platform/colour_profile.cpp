@@ -73,7 +73,9 @@ struct OpenProfiles {
   cmsHPROFILE srgb;
 };
 
-const char* KindOf(cmsColorSpaceSignature space) {
+// Signatures are read from the file as plain numbers: a damaged profile may
+// hold any value, which the library's enumerations do not cover.
+const char* KindOf(std::uint32_t space) {
   switch (space) {
     case cmsSigRgbData:
       return "colour (RGB)";
@@ -88,9 +90,12 @@ const char* KindOf(cmsColorSpaceSignature space) {
   }
 }
 
-bool UsableClass(cmsProfileClassSignature kind) {
-  return kind == cmsSigInputClass || kind == cmsSigDisplayClass || kind == cmsSigOutputClass ||
-         kind == cmsSigColorSpaceClass;
+bool UsableClass(std::uint32_t kind) {
+  for (const cmsProfileClassSignature usable :
+       {cmsSigInputClass, cmsSigDisplayClass, cmsSigOutputClass, cmsSigColorSpaceClass}) {
+    if (kind == std::uint32_t(usable)) return true;
+  }
+  return false;
 }
 
 // Test colours spread over the whole cube (grey levels only for grey
@@ -153,8 +158,8 @@ ProfileOutcome MakeConversion(std::span<const std::uint8_t> bytes, bool grey) {
   if (profiles.picture == nullptr || profiles.srgb == nullptr) {
     return Ignored(library->Reason("the profile is damaged"));
   }
-  const cmsColorSpaceSignature space = cmsGetColorSpace(profiles.picture);
-  if (space != (grey ? cmsSigGrayData : cmsSigRgbData)) {
+  const std::uint32_t space = cmsGetColorSpace(profiles.picture);
+  if (space != std::uint32_t(grey ? cmsSigGrayData : cmsSigRgbData)) {
     return Ignored(std::string("it is a profile for ") + KindOf(space) +
                    " pictures, and this is a " + (grey ? "grey" : "colour") + " picture");
   }

@@ -240,6 +240,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    "profile"},
                       UnusableCase{"ForCmyk", testing::CmykProfile, "CMYK"},
+                      // A colour space signature no profile has, as a damaged file holds.
+                      UnusableCase{"OddColourSpace",
+                                   [] {
+                                     Bytes profile = testing::SrgbProfile();
+                                     constexpr std::size_t kColourSpaceAt = 16;
+                                     for (int i = 0; i < 4; ++i) profile[kColourSpaceAt + i] = 0xF1;
+                                     return profile;
+                                   },
+                                   "profile"},
                       UnusableCase{"GreyOnColour", testing::Gamma18GreyProfile, "grey pictures"}),
     [](const auto& info) { return std::string(info.param.name); });
 
