@@ -94,11 +94,16 @@ void AddRows(const heif_image* image, PictureExtent size, bool alpha, RowReceive
   receiver.Begin(size);
   for (int y = 0; y < size.height; ++y) {
     const std::uint8_t* in = plane + std::size_t(stride) * std::size_t(y);
-    for (int x = 0; x < size.width; ++x, in += channels) {
-      const std::uint8_t a = alpha ? in[3] : 255;
-      row[3 * std::size_t(x)] = OverWhite(in[2], a);
-      row[3 * std::size_t(x) + 1] = OverWhite(in[1], a);
-      row[3 * std::size_t(x) + 2] = OverWhite(in[0], a);
+    for (std::size_t x = 0; x < std::size_t(size.width); ++x, in += channels) {
+      if (alpha) {
+        row[3 * x] = OverWhite(in[2], in[3]);
+        row[3 * x + 1] = OverWhite(in[1], in[3]);
+        row[3 * x + 2] = OverWhite(in[0], in[3]);
+      } else {
+        row[3 * x] = in[2];
+        row[3 * x + 1] = in[1];
+        row[3 * x + 2] = in[0];
+      }
     }
     receiver.AddRow(row.data());
   }

@@ -15,6 +15,7 @@ std::string PictureMemoryRefusal(PictureExtent size, std::uint64_t bytes, std::u
 }
 
 std::uint8_t OverWhite(std::uint8_t colour, std::uint8_t alpha) {
+  if (alpha == 255) return colour;  // most pixels of most pictures
   const unsigned mixed = unsigned{colour} * alpha + 255u * (255u - alpha);
   return static_cast<std::uint8_t>((mixed + 127) / 255);
 }

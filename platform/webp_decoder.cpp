@@ -58,7 +58,8 @@ std::vector<std::uint8_t> ExifOf(const WebPDemuxer* demux) {
   return exif;
 }
 
-void AddRows(const std::uint8_t* bgra, PictureExtent size, RowReceiver& receiver) {
+// Rows of blue, green, red and alpha, over white.
+void AddRowsOverWhite(const std::uint8_t* bgra, PictureExtent size, RowReceiver& receiver) {
   std::vector<std::uint8_t> row(std::size_t(size.width) * 3);
   receiver.Begin(size);
   for (int y = 0; y < size.height; ++y) {
@@ -70,15 +71,19 @@ void AddRows(const std::uint8_t* bgra, PictureExtent size, RowReceiver& receiver
   }
 }
 
-Result<bool> DecodeStill(std::span<const std::uint8_t> file, PictureExtent size,
+// A picture without alpha is decoded straight into the rows the receiver
+// takes; one with alpha as blue, green, red, alpha, then laid over white.
+Result<bool> DecodeStill(std::span<const std::uint8_t> file, PictureExtent size, bool alpha,
                          RowReceiver& receiver) {
   WebPDecoderConfig config;
   if (!WebPInitDecoderConfig(&config)) return Result<bool>::Fail("the WebP library is mismatched");
-  std::vector<std::uint8_t> pixels(std::size_t(size.width) * std::size_t(size.height) * kBgra);
-  config.output.colorspace = MODE_BGRA;
+  const int channels = alpha ? kBgra : 3;
+  const std::size_t stride = std::size_t(size.width) * channels;
+  std::vector<std::uint8_t> pixels(stride * std::size_t(size.height));
+  config.output.colorspace = alpha ? MODE_BGRA : MODE_BGR;
   config.output.is_external_memory = 1;
   config.output.u.RGBA.rgba = pixels.data();
-  config.output.u.RGBA.stride = size.width * kBgra;
+  config.output.u.RGBA.stride = static_cast<int>(stride);
   config.output.u.RGBA.size = pixels.size();
   const VP8StatusCode status = WebPDecode(file.data(), file.size(), &config);
   WebPFreeDecBuffer(&config.output);
@@ -86,7 +91,12 @@ Result<bool> DecodeStill(std::span<const std::uint8_t> file, PictureExtent size,
   if (config.input.width != size.width || config.input.height != size.height) {
     return Result<bool>::Fail("the picture's size differs from its canvas");
   }
-  AddRows(pixels.data(), size, receiver);
+  if (alpha) {
+    AddRowsOverWhite(pixels.data(), size, receiver);
+    return Result<bool>::Ok(true);
+  }
+  receiver.Begin(size);
+  for (int y = 0; y < size.height; ++y) receiver.AddRow(pixels.data() + stride * std::size_t(y));
   return Result<bool>::Ok(true);
 }
 
@@ -105,7 +115,7 @@ Result<bool> DecodeFirstFrame(std::span<const std::uint8_t> file, PictureExtent 
   if (!decoder || !WebPAnimDecoderGetNext(decoder.get(), &canvas, &timestamp)) {
     return Result<bool>::Fail("the first frame of the animation cannot be decoded");
   }
-  AddRows(canvas, size, receiver);
+  AddRowsOverWhite(canvas, size, receiver);
   return Result<bool>::Ok(true);
 }
 
@@ -144,7 +154,12 @@ Result<PictureHeader> DecodeWebpRows(std::span<const std::uint8_t> file, RowRece
   PictureHeader header;
   header.stored = {int(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH)),
                    int(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT))};
-  const bool animated = (WebPDemuxGetI(demux.get(), WEBP_FF_FORMAT_FLAGS) & ANIMATION_FLAG) != 0;
+  const std::uint32_t flags = WebPDemuxGetI(demux.get(), WEBP_FF_FORMAT_FLAGS);
+  const bool animated = (flags & ANIMATION_FLAG) != 0;
+  WebPBitstreamFeatures features{};
+  const bool alpha =
+      (flags & ALPHA_FLAG) != 0 ||
+      (WebPGetFeatures(file.data(), file.size(), &features) == VP8_STATUS_OK && features.has_alpha);
   const std::uint64_t pixels =
       std::uint64_t(header.stored.width) * std::uint64_t(header.stored.height);
   // The animation decoder keeps the frame before as well as the canvas.
@@ -158,7 +173,7 @@ Result<PictureHeader> DecodeWebpRows(std::span<const std::uint8_t> file, RowRece
   Result<PictureExtent> wanted = receiver.Start(header);
   if (!wanted) return Failure::Fail(wanted.error());
   const Result<bool> decoded = animated ? DecodeFirstFrame(file, header.stored, receiver)
-                                        : DecodeStill(file, header.stored, receiver);
+                                        : DecodeStill(file, header.stored, alpha, receiver);
   if (!decoded) return Failure::Fail(decoded.error());
   return Failure::Ok(std::move(header));
 }
