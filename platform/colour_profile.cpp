@@ -119,18 +119,14 @@ std::vector<std::uint8_t> TestColours(bool grey) {
   return colours;
 }
 
-// True when the profile's colorimetric meaning is sRGB's within a level:
-// such a picture is shown exactly as its numbers say.
-bool MeansSrgb(const OpenProfiles& profiles, cmsContext context, bool grey) {
-  cmsHTRANSFORM colorimetric = cmsCreateTransformTHR(
-      context, profiles.picture, grey ? TYPE_GRAY_8 : TYPE_BGR_8, profiles.srgb, TYPE_BGR_8,
-      INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
-  if (colorimetric == nullptr) return false;
+// True when the transform leaves every test colour within a level of
+// itself: such a profile means sRGB, and the picture is shown exactly as its
+// numbers say.
+bool LeavesColoursAlone(cmsHTRANSFORM transform, bool grey) {
   const std::vector<std::uint8_t> in = TestColours(grey);
   const std::size_t count = grey ? in.size() : in.size() / 3;
   std::vector<std::uint8_t> out(count * 3);
-  cmsDoTransform(colorimetric, in.data(), out.data(), static_cast<cmsUInt32Number>(count));
-  cmsDeleteTransform(colorimetric);
+  cmsDoTransform(transform, in.data(), out.data(), static_cast<cmsUInt32Number>(count));
   for (std::size_t i = 0; i < out.size(); ++i) {
     const int expected = grey ? in[i / 3] : in[i];
     if (std::abs(int{out[i]} - expected) > 1) return false;
@@ -166,7 +162,6 @@ ProfileOutcome MakeConversion(std::span<const std::uint8_t> bytes, bool grey) {
   if (!UsableClass(cmsGetDeviceClass(profiles.picture))) {
     return Ignored("it is not a profile that describes a picture's colours");
   }
-  if (MeansSrgb(profiles, library->context, grey)) return {};
   auto made = std::make_shared<ProfileTransform>();
   made->transform =
       cmsCreateTransformTHR(library->context, profiles.picture, grey ? TYPE_GRAY_8 : TYPE_BGR_8,
@@ -174,6 +169,7 @@ ProfileOutcome MakeConversion(std::span<const std::uint8_t> bytes, bool grey) {
   if (made->transform == nullptr) {
     return Ignored(library->Reason("the colour management library refused it"));
   }
+  if (LeavesColoursAlone(made->transform, grey)) return {};
   made->library = std::move(library);
   if (grey) FillGreyTable(*made);
   return {ColourConversion(std::move(made)), {}};

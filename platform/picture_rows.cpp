@@ -28,17 +28,25 @@ Result<PictureExtent> FittingReceiver::Start(const PictureHeader& header) {
 }
 
 void FittingReceiver::Begin(PictureExtent rows) {
-  rowWidth_ = rows.width;
   reducer_.emplace(rows, target_);
 }
 
 void FittingReceiver::AddRow(std::uint8_t* bgr) {
-  profile_.conversion.ConvertPixels(bgr, rowWidth_);
   reducer_->AddRow(bgr);
 }
 
+// The colours are converted once the picture is fitted: a canvas-sized
+// picture costs far less to convert than the rows of a large one, and a
+// fitted pixel, the mean of its area's numbers, converts to within a level
+// or two of the mean of the area's converted colours.
 Dib FittingReceiver::Finish() {
-  return OrientUpright(reducer_->Finish(), orientation_);
+  Dib fitted = reducer_->Finish();
+  if (profile_.conversion.Converts()) {
+    for (int y = 0; y < fitted.height; ++y) {
+      profile_.conversion.ConvertPixels(fitted.ScreenRow(y), fitted.width);
+    }
+  }
+  return OrientUpright(fitted, orientation_);
 }
 
 Result<PictureExtent> FullSizeReceiver::Start(const PictureHeader& header) {

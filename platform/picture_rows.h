@@ -68,7 +68,7 @@ class RowReceiver {
 };
 
 // Receives rows for the canvas: reduced by area averaging to fit the box
-// when larger, then turned upright, colours converted to sRGB.
+// when larger, colours converted to sRGB, then turned upright.
 class FittingReceiver final : public RowReceiver {
  public:
   explicit FittingReceiver(PictureExtent box) : box_(box) {}
@@ -86,7 +86,6 @@ class FittingReceiver final : public RowReceiver {
   PictureExtent box_;
   PictureExtent target_;
   int orientation_ = kUprightOrientation;
-  int rowWidth_ = 0;
   ProfileOutcome profile_;
   std::optional<AreaReducer> reducer_;
 };
