@@ -37,6 +37,17 @@ void CopyPictureToCanvas(const Dib& picture, Dib& canvas) {
   }
 }
 
+// A message about the picture file: what happened, the file and the reason.
+std::string AboutFile(std::string_view what, Language language, const std::string& path,
+                      const std::string& reason) {
+  std::string text(what);
+  text += Pick(language, "\nファイル: ", "\nFile: ");
+  text += path;
+  text += Pick(language, "\n理由: ", "\nReason: ");
+  text += reason;
+  return text;
+}
+
 }  // namespace
 
 // The pictures filter comes first, so it is the one selected: a photograph
@@ -78,12 +89,9 @@ void KorvelApplication::SayPictureRefused(WindowHost& host, const std::string& e
   const std::string pathPrefix = s.CurrentImageFile + ": ";
   if (reason.rfind(pathPrefix, 0) == 0) reason.erase(0, pathPrefix.size());
   const Language language = s.UiLanguage;
-  std::string text(
-      Pick(language, "画像ファイルを開けませんでした。", "The picture file could not be opened."));
-  text += Pick(language, "\nファイル: ", "\nFile: ");
-  text += s.CurrentImageFile;
-  text += Pick(language, "\n理由: ", "\nReason: ");
-  text += reason;
+  const std::string text = AboutFile(
+      Pick(language, "画像ファイルを開けませんでした。", "The picture file could not be opened."),
+      language, s.CurrentImageFile, reason);
   host.ShowMessageBox(Pick(language, "画像を開けません", "Cannot open the picture"), text,
                       MessageBoxStyle::Ok, false);
 }
@@ -94,12 +102,10 @@ void KorvelApplication::SayColourNote(WindowHost& host, const std::string& note)
   if (colourNoteShownFor_ == s.CurrentImageFile) return;
   colourNoteShownFor_ = s.CurrentImageFile;
   const Language language = s.UiLanguage;
-  std::string text(Pick(language, "画像の色は、ファイルの数値のまま表示しています。",
-                        "The picture is shown with its colours as stored in the file."));
-  text += Pick(language, "\nファイル: ", "\nFile: ");
-  text += s.CurrentImageFile;
-  text += Pick(language, "\n理由: ", "\nReason: ");
-  text += note;
+  const std::string text =
+      AboutFile(Pick(language, "画像の色は、ファイルの数値のまま表示しています。",
+                     "The picture is shown with its colours as stored in the file."),
+                language, s.CurrentImageFile, note);
   host.ShowMessageBox(Pick(language, "色の情報を使えません", "Colour profile not used"), text,
                       MessageBoxStyle::Ok, false);
 }

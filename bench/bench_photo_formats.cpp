@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/bench_session.h"
+#include "bench/camera_like.h"
 #include "platform/picture_formats.h"
 #include "tests/support/photo_files.h"
 #include "tests/support/photo_formats.h"
@@ -34,18 +35,7 @@ namespace {
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
 
-// Smooth gradients, fine noise and hard edges, as a camera picture has.
-ColorRef CameraLike(int x, int y) {
-  const unsigned hash =
-      (static_cast<unsigned>(x) * 2654435761u) ^ (static_cast<unsigned>(y) * 40503u);
-  const int noise = static_cast<int>(hash >> 28) - 8;
-  const bool disc = (x - 1500) * (x - 1500) + (y - 1400) * (y - 1400) < 600 * 600;
-  const int r = disc ? 220 : static_cast<int>(60 + 120 * std::sin(x / 700.0) * std::sin(x / 700.0));
-  const int g = disc ? 200 : 40 + y / 20;
-  const int b = disc ? 40 : 200 - x / 25;
-  auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
-  return Rgb(clamp(r + noise), clamp(g + noise), clamp(b + noise));
-}
+using bench::CameraLike;
 
 struct Pictures {
   std::string bmp, jpeg, jpegP3, heic, webp, tiff;
