@@ -79,12 +79,15 @@ Result<bool> DecodeStill(std::span<const std::uint8_t> file, PictureExtent size,
   if (!WebPInitDecoderConfig(&config)) return Result<bool>::Fail("the WebP library is mismatched");
   const int channels = alpha ? kBgra : 3;
   const std::size_t stride = std::size_t(size.width) * channels;
-  std::vector<std::uint8_t> pixels(stride * std::size_t(size.height));
+  // Not cleared first: a damaged file then costs only the pages the decoder
+  // reached before giving up, not the whole picture's.
+  const std::size_t bytes = stride * std::size_t(size.height);
+  const std::unique_ptr<std::uint8_t[]> pixels(new std::uint8_t[bytes]);
   config.output.colorspace = alpha ? MODE_BGRA : MODE_BGR;
   config.output.is_external_memory = 1;
-  config.output.u.RGBA.rgba = pixels.data();
+  config.output.u.RGBA.rgba = pixels.get();
   config.output.u.RGBA.stride = static_cast<int>(stride);
-  config.output.u.RGBA.size = pixels.size();
+  config.output.u.RGBA.size = bytes;
   const VP8StatusCode status = WebPDecode(file.data(), file.size(), &config);
   WebPFreeDecBuffer(&config.output);
   if (status != VP8_STATUS_OK) return Result<bool>::Fail(Reason(status));
@@ -92,11 +95,11 @@ Result<bool> DecodeStill(std::span<const std::uint8_t> file, PictureExtent size,
     return Result<bool>::Fail("the picture's size differs from its canvas");
   }
   if (alpha) {
-    AddRowsOverWhite(pixels.data(), size, receiver);
+    AddRowsOverWhite(pixels.get(), size, receiver);
     return Result<bool>::Ok(true);
   }
   receiver.Begin(size);
-  for (int y = 0; y < size.height; ++y) receiver.AddRow(pixels.data() + stride * std::size_t(y));
+  for (int y = 0; y < size.height; ++y) receiver.AddRow(pixels.get() + stride * std::size_t(y));
   return Result<bool>::Ok(true);
 }
 
