@@ -182,7 +182,7 @@ TEST(WebpPictures, AnExifOrientationTurnsThePicture) {
 
 // ---- TIFF ----
 
-// A TIFF case: the spec and the colours of the first row it must show.
+// A TIFF case: how the file is written and the colours of its first row.
 struct TiffCase {
   const char* name;
   testing::TiffSpec spec;
