@@ -51,6 +51,7 @@ class KorvelApplication : public WindowProcedure {
   void SetWindowTitle(WindowHost& host);
   void WriteRequestedKeeps(WindowHost& host);
   void SayPictureRefused(WindowHost& host, const std::string& reason);
+  void SayColourNote(WindowHost& host, const std::string& note);
 
   AppState state_;
   AppPageLinks links_{state_};
@@ -64,6 +65,8 @@ class KorvelApplication : public WindowProcedure {
   // A picture named at start, taken by the first open request instead of
   // the dialog.
   std::optional<ChosenFile> firstPicture_;
+  // Likewise for a picture shown without its colour profile.
+  std::string colourNoteShownFor_;
   WorkerPool workers_;  // started once, one thread per core
 };
 

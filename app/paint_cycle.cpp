@@ -38,6 +38,17 @@ void CopyPictureToCanvas(const Dib& picture, Dib& canvas) {
   }
 }
 
+// A message about the picture file: what happened, the file and the reason.
+std::string AboutFile(std::string_view what, Language language, const std::string& path,
+                      const std::string& reason) {
+  std::string text(what);
+  text += Pick(language, "\nファイル: ", "\nFile: ");
+  text += path;
+  text += Pick(language, "\n理由: ", "\nReason: ");
+  text += reason;
+  return text;
+}
+
 }  // namespace
 
 // The pictures filter comes first, so it is the one selected: a photograph
@@ -46,11 +57,11 @@ FileDialogRequest OpenDialogRequest(Language language) {
   FileDialogRequest request;
   request.language = language;
   request.title = "BMP File Open";
-  request.filters = {{std::string(Pick(language, "画像ファイル(*.bmp;*.jpg;*.jpeg;*.png)",
-                                       "Picture files (*.bmp;*.jpg;*.jpeg;*.png)")),
-                      std::string(kOpenablePicturePatterns)},
-                     {"ビットマップファイル(*.bmp)", "*.bmp"},
-                     {"すべてのファイル(*.*)", "*.*"}};
+  const std::string patterns(kOpenablePicturePatterns);
+  request.filters = {
+      {std::string(Pick(language, "画像ファイル(", "Picture files (")) + patterns + ")", patterns},
+      {"ビットマップファイル(*.bmp)", "*.bmp"},
+      {"すべてのファイル(*.*)", "*.*"}};
   request.defaultExtension = "bmp";
   request.fileMustExist = true;
   return request;
@@ -74,6 +85,7 @@ void KorvelApplication::OpenDialog(WindowHost& host, Painter& painter) {
     s.CurrentImageFile = chosen->path;
     s.CurrentImageFileTitle = chosen->fileTitle;
     refusalShownFor_.clear();  // a file chosen again is a new try
+    colourNoteShownFor_.clear();
   }
   s.OpenRequest = 0;
 }
@@ -88,13 +100,24 @@ void KorvelApplication::SayPictureRefused(WindowHost& host, const std::string& e
   const std::string pathPrefix = s.CurrentImageFile + ": ";
   if (reason.rfind(pathPrefix, 0) == 0) reason.erase(0, pathPrefix.size());
   const Language language = s.UiLanguage;
-  std::string text(
-      Pick(language, "画像ファイルを開けませんでした。", "The picture file could not be opened."));
-  text += Pick(language, "\nファイル: ", "\nFile: ");
-  text += s.CurrentImageFile;
-  text += Pick(language, "\n理由: ", "\nReason: ");
-  text += reason;
+  const std::string text = AboutFile(
+      Pick(language, "画像ファイルを開けませんでした。", "The picture file could not be opened."),
+      language, s.CurrentImageFile, reason);
   host.ShowMessageBox(Pick(language, "画像を開けません", "Cannot open the picture"), text,
+                      MessageBoxStyle::Ok, false);
+}
+
+// Once per file too: the picture is shown, only its colours may be off.
+void KorvelApplication::SayColourNote(WindowHost& host, const std::string& note) {
+  const SharedState& s = state_.shared;
+  if (colourNoteShownFor_ == s.CurrentImageFile) return;
+  colourNoteShownFor_ = s.CurrentImageFile;
+  const Language language = s.UiLanguage;
+  const std::string text =
+      AboutFile(Pick(language, "画像の色は、ファイルの数値のまま表示しています。",
+                     "The picture is shown with its colours as stored in the file."),
+                language, s.CurrentImageFile, note);
+  host.ShowMessageBox(Pick(language, "色の情報を使えません", "Colour profile not used"), text,
                       MessageBoxStyle::Ok, false);
 }
 
@@ -108,13 +131,14 @@ void KorvelApplication::SetWindowTitle(WindowHost& host) {
 bool KorvelApplication::LoadPictureAndCanvas(WindowHost& host, Dib& picture) {
   SharedState& s = state_.shared;
   if (s.CurrentImageFile.empty()) return false;
-  // BMP as stored, cropped to the canvas; JPEG and PNG upright and fitted.
+  // BMP as stored, cropped to the canvas; photographs upright and fitted.
   Result<DecodedPicture> loaded = pictures_.Load(s.CurrentImageFile, {kCanvasWidth, kCanvasHeight});
   if (!loaded) {
     SayPictureRefused(host, loaded.error());
     return false;
   }
   refusalShownFor_.clear();
+  if (!loaded->colourNote.empty()) SayColourNote(host, loaded->colourNote);
   s.SourceWidth = loaded->storedWidth;
   s.SourceHeight = loaded->storedHeight;
   s.CanvasWidth = kCanvasWidth;

@@ -10,6 +10,7 @@
 
 #include "app/korvel_application.h"
 #include "bench/bench_session.h"
+#include "bench/camera_like.h"
 #include "platform/headless/headless_host.h"
 #include "platform/picture_loader.h"
 #include "tests/support/photo_files.h"
@@ -29,18 +30,7 @@ const std::filesystem::path& Folder() {
   return folder;
 }
 
-// Smooth gradients, fine noise and hard edges, as a camera picture has.
-ColorRef CameraLike(int x, int y) {
-  const unsigned hash =
-      (static_cast<unsigned>(x) * 2654435761u) ^ (static_cast<unsigned>(y) * 40503u);
-  const int noise = static_cast<int>(hash >> 28) - 8;
-  const bool disc = (x - 1500) * (x - 1500) + (y - 1400) * (y - 1400) < 600 * 600;
-  const int r = disc ? 220 : static_cast<int>(60 + 120 * std::sin(x / 700.0) * std::sin(x / 700.0));
-  const int g = disc ? 200 : 40 + y / 20;
-  const int b = disc ? 40 : 200 - x / 25;
-  auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
-  return Rgb(clamp(r + noise), clamp(g + noise), clamp(b + noise));
-}
+using bench::CameraLike;
 
 const std::string& BmpPath() {
   static const std::string path = [] {
@@ -80,7 +70,7 @@ void BM_TopRepaintCanvasBmp(benchmark::State& state) {
 
 void BM_TopRepaintJpeg4000x3000(benchmark::State& state) {
   Session session(JpegPath());
-  if (session.app.State().shared.SourceWidth != 896) state.SkipWithError("JPEG did not open");
+  if (session.app.State().shared.SourceWidth != 853) state.SkipWithError("JPEG did not open");
   for (auto _ : state) session.host.Expose();
 }
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the picture loading path: the format dispatch, the
-// JPEG and PNG decoders with their Exif orientation and fitting, and the Exif
-// reader on its own. Any input must give a fitted picture or a clean refusal.
+// JPEG, PNG, HEIF, WebP and TIFF decoders with their Exif orientation, colour
+// profiles and fitting, and the Exif reader on its own. Any input must give a
+// fitted picture or a clean refusal.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -17,6 +17,9 @@ struct DecodedPicture {
   // The top-left min(storedWidth, keepWidth) x min(storedHeight, keepHeight)
   // pixels of the picture, as a 24-bit bottom-up bitmap.
   Dib topLeft;
+  // Why a photograph's colour profile was not used, its numbers then being
+  // shown as they are; empty when it was used or there was none.
+  std::string colourNote;
 };
 
 // Largest width or height accepted; anything bigger is treated as corrupt.

@@ -1,11 +1,13 @@
 // JPEG decoding through libjpeg. The library leaves on errors by longjmp, so
-// everything with a destructor lives in the job, outside the function that
-// sets the jump.
+// everything with a destructor lives in the job, outside the functions that
+// set the jump.
 #include "platform/jpeg_decoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,10 +55,20 @@ struct JpegJob {
   jpeg_decompress_struct info{};
   ErrorTrap trap{};
   std::string refusal;
-  int orientation = kUprightOrientation;
-  std::optional<AreaReducer> reducer;
+  PictureHeader header;
   std::vector<std::uint8_t> row;
 };
+
+// The first APP1 segment that holds Exif data, without its "Exif\0\0" mark.
+std::vector<std::uint8_t> ExifOf(const jpeg_decompress_struct& info) {
+  static constexpr std::uint8_t kExifMark[] = {'E', 'x', 'i', 'f', 0, 0};
+  for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
+    if (marker->marker != JPEG_APP0 + 1 || marker->data_length < sizeof kExifMark) continue;
+    if (!std::equal(std::begin(kExifMark), std::end(kExifMark), marker->data)) continue;
+    return {marker->data + sizeof kExifMark, marker->data + marker->data_length};
+  }
+  return {};
+}
 
 int OrientationOf(const jpeg_decompress_struct& info) {
   for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
@@ -67,8 +79,18 @@ int OrientationOf(const jpeg_decompress_struct& info) {
   return kUprightOrientation;
 }
 
+// The profile spread over the APP2 segments, put together by the library.
+std::vector<std::uint8_t> ProfileOf(jpeg_decompress_struct& info) {
+  JOCTET* profile = nullptr;
+  unsigned length = 0;
+  if (!jpeg_read_icc_profile(&info, &profile, &length)) return {};
+  std::vector<std::uint8_t> bytes(profile, profile + length);
+  std::free(profile);
+  return bytes;
+}
+
 // The largest of the library's own halvings (1/2, 1/4, 1/8) that still
-// leaves at least the target size, which the area averaging then reaches.
+// leaves at least the target size, which the receiver then reaches.
 unsigned ScaleDenominator(const jpeg_decompress_struct& info, PictureExtent target) {
   for (unsigned denominator = 8; denominator > 1; denominator /= 2) {
     const auto width = (info.image_width + denominator - 1) / denominator;
@@ -78,12 +100,16 @@ unsigned ScaleDenominator(const jpeg_decompress_struct& info, PictureExtent targ
   return 1;
 }
 
-// False with job.refusal set when the picture cannot be shown. No local
-// object may need destruction here: the library may longjmp back at any call.
-bool RunDecoder(JpegJob& job, std::span<const std::uint8_t> file, PictureExtent box) {
+void TrapErrors(JpegJob& job) {
   job.info.err = jpeg_std_error(&job.trap.manager);
   job.trap.manager.error_exit = LeaveWithReason;
   job.trap.manager.emit_message = OnMessage;
+}
+
+// False with job.refusal set when the picture cannot be shown. No local
+// object may need destruction here or in RunRows: the library may longjmp
+// back at any call.
+bool ReadHeader(JpegJob& job, std::span<const std::uint8_t> file) {
   if (setjmp(job.trap.jump)) {
     job.refusal = job.trap.reason;
     return false;
@@ -92,22 +118,32 @@ bool RunDecoder(JpegJob& job, std::span<const std::uint8_t> file, PictureExtent 
   job.info.mem->max_memory_to_use = kMaxLibraryMemory;
   jpeg_mem_src(&job.info, file.data(), static_cast<unsigned long>(file.size()));
   jpeg_save_markers(&job.info, JPEG_APP0 + 1, 0xFFFF);
+  jpeg_save_markers(&job.info, JPEG_APP0 + 2, 0xFFFF);
   jpeg_read_header(&job.info, TRUE);
   job.refusal = PictureSizeRefusal(job.info.image_width, job.info.image_height);
   if (!job.refusal.empty()) return false;
   if (job.info.jpeg_color_space == JCS_CMYK || job.info.jpeg_color_space == JCS_YCCK) {
-    job.refusal = "CMYK pictures (made for printing) cannot be opened; save it as RGB";
+    job.refusal = kCmykRefusal;
     return false;
   }
-  job.orientation = OrientationOf(job.info);
-  const PictureExtent stored{int(job.info.image_width), int(job.info.image_height)};
-  const PictureExtent target = StoredTarget(stored, job.orientation, box);
+  job.header.stored = {int(job.info.image_width), int(job.info.image_height)};
+  job.header.orientation = OrientationOf(job.info);
+  job.header.grey = job.info.jpeg_color_space == JCS_GRAYSCALE;
+  job.header.iccProfile = ProfileOf(job.info);
+  job.header.exif = ExifOf(job.info);
+  return true;
+}
+
+bool RunRows(JpegJob& job, PictureExtent wanted, RowReceiver& receiver) {
+  if (setjmp(job.trap.jump)) {
+    job.refusal = job.trap.reason;
+    return false;
+  }
   job.info.out_color_space = JCS_EXT_BGR;
   job.info.scale_num = 1;
-  job.info.scale_denom = ScaleDenominator(job.info, target);
+  job.info.scale_denom = ScaleDenominator(job.info, wanted);
   jpeg_start_decompress(&job.info);
-  const PictureExtent decoded{int(job.info.output_width), int(job.info.output_height)};
-  job.reducer.emplace(decoded, target);
+  receiver.Begin({int(job.info.output_width), int(job.info.output_height)});
   job.row.resize(std::size_t{job.info.output_width} * 3);
   while (job.info.output_scanline < job.info.output_height) {
     JSAMPROW rows[] = {job.row.data()};
@@ -115,24 +151,31 @@ bool RunDecoder(JpegJob& job, std::span<const std::uint8_t> file, PictureExtent 
       job.refusal = "the picture data ended early";
       return false;
     }
-    job.reducer->AddRow(job.row.data());
+    receiver.AddRow(job.row.data());
   }
   jpeg_finish_decompress(&job.info);
   return true;
 }
 
+bool Decode(JpegJob& job, std::span<const std::uint8_t> file, RowReceiver& receiver) {
+  if (!ReadHeader(job, file)) return false;
+  Result<PictureExtent> wanted = receiver.Start(job.header);
+  if (!wanted) {
+    job.refusal = wanted.error();
+    return false;
+  }
+  return RunRows(job, wanted.value(), receiver);
+}
+
 }  // namespace
 
-Result<DecodedPicture> DecodeJpeg(std::span<const std::uint8_t> file, PictureExtent box) {
+Result<PictureHeader> DecodeJpegRows(std::span<const std::uint8_t> file, RowReceiver& receiver) {
   JpegJob job;
-  const bool decoded = RunDecoder(job, file, box);
+  TrapErrors(job);
+  const bool decoded = Decode(job, file, receiver);
   jpeg_destroy_decompress(&job.info);
-  if (!decoded) return Result<DecodedPicture>::Fail(job.refusal);
-  DecodedPicture picture;
-  picture.topLeft = OrientUpright(job.reducer->Finish(), job.orientation);
-  picture.storedWidth = picture.topLeft.width;
-  picture.storedHeight = picture.topLeft.height;
-  return Result<DecodedPicture>::Ok(std::move(picture));
+  if (!decoded) return Result<PictureHeader>::Fail(job.refusal);
+  return Result<PictureHeader>::Ok(std::move(job.header));
 }
 
 }  // namespace korvel

@@ -1,20 +1,19 @@
-// Decoding JPEG photographs: baseline and progressive, grey and colour,
-// shown upright by their Exif orientation and fitted to a box.
+// Decoding JPEG photographs: baseline and progressive, grey and colour, with
+// their Exif orientation, Exif data and colour profile.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
-#include "platform/bmp_decoder.h"
-#include "platform/picture_fit.h"
+#include "platform/picture_rows.h"
 #include "platform/result.h"
 
 namespace korvel {
 
-// The picture upright and reduced to fit the box when it is larger; its
-// stored size in the result is the size it has from then on. Refusals carry
-// the library's reason; a damaged or truncated file is refused rather than
-// shown with made-up parts.
-Result<DecodedPicture> DecodeJpeg(std::span<const std::uint8_t> file, PictureExtent box);
+// Hands the stored rows to the receiver, shrunk by the library's own
+// halvings as far as the receiver allows. Refusals carry the library's
+// reason; a damaged or truncated file is refused rather than shown with
+// made-up parts.
+Result<PictureHeader> DecodeJpegRows(std::span<const std::uint8_t> file, RowReceiver& receiver);
 
 }  // namespace korvel

@@ -7,8 +7,10 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/jpeg_decoder.h"
-#include "platform/png_decoder.h"
+#include "platform/heif_decoder.h"
+#include "platform/picture_formats.h"
+#include "platform/tiff_decoder.h"
+#include "platform/webp_decoder.h"
 
 namespace korvel {
 namespace {
@@ -18,7 +20,21 @@ bool StartsWith(std::span<const std::uint8_t> file, std::initializer_list<std::u
 }
 
 const char* FormatName(PictureFormat format) {
-  return format == PictureFormat::kJpeg ? "JPEG" : "PNG";
+  switch (format) {
+    case PictureFormat::kJpeg:
+      return "JPEG";
+    case PictureFormat::kPng:
+      return "PNG";
+    case PictureFormat::kHeif:
+      return "HEIF";
+    case PictureFormat::kWebp:
+      return "WebP";
+    case PictureFormat::kTiff:
+      return "TIFF";
+    case PictureFormat::kBmp:
+      break;
+  }
+  return "BMP";
 }
 
 Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
@@ -48,19 +64,16 @@ Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
 PictureFormat SniffPictureFormat(std::span<const std::uint8_t> file) {
   if (StartsWith(file, {0xFF, 0xD8, 0xFF})) return PictureFormat::kJpeg;
   if (StartsWith(file, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) return PictureFormat::kPng;
+  if (LooksLikeHeif(file)) return PictureFormat::kHeif;
+  if (LooksLikeWebp(file)) return PictureFormat::kWebp;
+  if (LooksLikeTiff(file)) return PictureFormat::kTiff;
   return PictureFormat::kBmp;
 }
 
 Result<DecodedPicture> DecodePicture(std::span<const std::uint8_t> file, PictureExtent box) {
-  switch (SniffPictureFormat(file)) {
-    case PictureFormat::kJpeg:
-      return DecodeJpeg(file, box);
-    case PictureFormat::kPng:
-      return DecodePng(file, box);
-    case PictureFormat::kBmp:
-      break;
-  }
-  return DecodeBmp(file, box.width, box.height);
+  const PictureFormat format = SniffPictureFormat(file);
+  if (format == PictureFormat::kBmp) return DecodeBmp(file, box.width, box.height);
+  return DecodeFittedPhoto(format, file, PhotographBox(box));
 }
 
 LoadedPicture ReadPictureFile(const std::string& path, PictureExtent box) {

@@ -1,5 +1,6 @@
-// Opening the user's picture whatever its format: BMP as it is stored, JPEG
-// and PNG photographs upright and fitted to the canvas.
+// Opening the user's picture whatever its format: BMP as it is stored,
+// photographs (JPEG, PNG, HEIF, WebP, TIFF) upright, in sRGB and fitted to
+// the canvas.
 #pragma once
 
 #include <cstdint>
@@ -14,20 +15,22 @@
 
 namespace korvel {
 
-enum class PictureFormat { kBmp, kJpeg, kPng };
+enum class PictureFormat { kBmp, kJpeg, kPng, kHeif, kWebp, kTiff };
 
 // The file name patterns of the pictures that open, for the open dialog.
-constexpr std::string_view kOpenablePicturePatterns = "*.bmp;*.jpg;*.jpeg;*.png";
+constexpr std::string_view kOpenablePicturePatterns =
+    "*.bmp;*.jpg;*.jpeg;*.png;*.heic;*.heif;*.webp;*.tif;*.tiff";
 
 // Told by the file's first bytes, not its name, so a misnamed file still
-// opens. Whatever is neither JPEG nor PNG goes to the BMP decoder, whose
-// refusal says what the file starts with.
+// opens. Whatever is none of the photograph formats goes to the BMP decoder,
+// whose refusal says what the file starts with.
 PictureFormat SniffPictureFormat(std::span<const std::uint8_t> file);
 
 // A BMP keeps its top-left box-sized region and its stored size, exactly as
-// the BMP decoder gives them. A JPEG or PNG comes upright and, when larger
-// than the box, reduced to fit it with its proportions kept; its stored size
-// is then the fitted size.
+// the BMP decoder gives them. A photograph comes upright, in sRGB and, when
+// larger than the box less its rows below the saved area (PhotographBox),
+// reduced to fit with its proportions kept; its stored size is then the
+// fitted size.
 Result<DecodedPicture> DecodePicture(std::span<const std::uint8_t> file, PictureExtent box);
 
 // Reads the file and decodes it as above. Refusals name the file and give

@@ -1,23 +1,22 @@
 // PNG decoding through libpng. The library leaves on errors by longjmp, so
-// everything with a destructor lives in the job, outside the function that
-// sets the jump.
+// everything with a destructor lives in the job, outside the functions that
+// set the jump.
 #include "platform/png_decoder.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/exif_orientation.h"
 
 namespace korvel {
 namespace {
 
-constexpr std::size_t kBgra = 4;
+// A decompressed colour profile larger than this is not a profile.
+constexpr std::size_t kMaxProfileBytes = std::size_t{16} << 20;
 
 struct PngJob {
   png_structp png = nullptr;
@@ -26,9 +25,10 @@ struct PngJob {
   std::string refusal;
   std::span<const std::uint8_t> file;
   std::size_t readAt = 0;
-  int orientation = kUprightOrientation;
-  std::optional<AreaReducer> reducer;
-  std::vector<std::uint8_t> pixels;  // one BGRA row, or the whole picture when interlaced
+  std::uint64_t memoryBudget = kPictureMemoryBudget;
+  PictureHeader header;
+  int channels = 0;                  // 1 grey, 2 grey and alpha, 3 RGB, 4 RGBA; 8 bits each
+  std::vector<std::uint8_t> pixels;  // one row as stored, or the whole picture when interlaced
   std::vector<std::uint8_t> row;     // one BGR row over white
 };
 
@@ -53,10 +53,35 @@ std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
          (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
 }
 
-// The Exif orientation of an eXIf chunk before the image data, read in place
-// from the file: libpng would take memory for a chunk of any claimed length
-// before reading a byte of it.
-int OrientationOf(std::span<const std::uint8_t> file) {
+// The zlib stream of an iCCP chunk (name, 0, method 0, stream), inflated
+// with a cap rather than trusting any size it claims.
+std::vector<std::uint8_t> InflatedProfile(std::span<const std::uint8_t> chunk) {
+  const auto nameEnd = std::find(chunk.begin(), chunk.end(), std::uint8_t{0});
+  if (chunk.end() - nameEnd < 2 || nameEnd[1] != 0) return {};
+  const std::span<const std::uint8_t> stream(nameEnd + 2, chunk.end());
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return {};
+  std::vector<std::uint8_t> profile;
+  z.next_in = const_cast<Bytef*>(stream.data());
+  z.avail_in = static_cast<uInt>(stream.size());
+  int status = Z_OK;
+  while (status == Z_OK && profile.size() < kMaxProfileBytes) {
+    const std::size_t done = profile.size();
+    profile.resize(std::min(kMaxProfileBytes, done + (std::size_t{64} << 10)));
+    z.next_out = profile.data() + done;
+    z.avail_out = static_cast<uInt>(profile.size() - done);
+    status = inflate(&z, Z_NO_FLUSH);
+    profile.resize(profile.size() - z.avail_out);
+  }
+  inflateEnd(&z);
+  if (status != Z_STREAM_END) return {};
+  return profile;
+}
+
+// The eXIf and iCCP chunks before the image data, read in place from the
+// file: libpng would take memory for a chunk of any claimed length before
+// reading a byte of it.
+void ReadChunksBeforeData(std::span<const std::uint8_t> file, PictureHeader& header) {
   constexpr std::size_t kSignatureSize = 8;
   constexpr std::size_t kChunkHeaderSize = 8;
   std::size_t at = kSignatureSize;
@@ -65,37 +90,50 @@ int OrientationOf(std::span<const std::uint8_t> file) {
     const auto type = file.subspan(at + 4, 4);
     const std::size_t data = at + kChunkHeaderSize;
     if (length > file.size() - data) break;
+    const auto contents = file.subspan(data, length);
     if (std::equal(type.begin(), type.end(), "IDAT")) break;
-    if (std::equal(type.begin(), type.end(), "eXIf"))
-      return ExifOrientation(file.subspan(data, length));
+    if (std::equal(type.begin(), type.end(), "eXIf") && header.exif.empty()) {
+      header.exif.assign(contents.begin(), contents.end());
+      header.orientation = ExifOrientation(contents);
+    }
+    if (std::equal(type.begin(), type.end(), "iCCP") && header.iccProfile.empty()) {
+      header.iccProfile = InflatedProfile(contents);
+    }
     if (file.size() - data - length < 4) break;
     at = data + length + 4;  // past the CRC
   }
-  return kUprightOrientation;
 }
 
-// Every colour type becomes 8-bit blue, green, red, alpha.
-void AskForBgra(png_structp png, png_infop info) {
+// Every colour type becomes 8-bit samples: grey or RGB, with alpha when the
+// picture has transparency. Grey stays one byte a pixel, so that a picture
+// held whole (interlaced) takes no more memory than its samples need.
+void AskForEightBitSamples(png_structp png) {
   png_set_expand(png);
   png_set_scale_16(png);
-  png_set_gray_to_rgb(png);
-  const png_byte type = png_get_color_type(png, info);
-  const bool alpha = (type & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
-  if (!alpha) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  png_set_bgr(png);
 }
 
-void AddRowOverWhite(PngJob& job, const std::uint8_t* bgra, int width) {
+void AddRowOverWhite(PngJob& job, const std::uint8_t* samples, int width, RowReceiver& receiver) {
+  const int channels = job.channels;
+  const bool alpha = channels == 2 || channels == 4;
   for (int x = 0; x < width; ++x) {
-    const std::uint8_t alpha = bgra[kBgra * x + 3];
-    for (int c = 0; c < 3; ++c) job.row[3 * x + c] = OverWhite(bgra[kBgra * x + c], alpha);
+    const std::uint8_t* pixel = samples + std::size_t(channels) * x;
+    const std::uint8_t a = alpha ? pixel[channels - 1] : 255;
+    std::uint8_t* out = job.row.data() + std::size_t(3) * x;
+    if (channels <= 2) {
+      out[0] = out[1] = out[2] = OverWhite(pixel[0], a);
+    } else {
+      out[0] = OverWhite(pixel[2], a);
+      out[1] = OverWhite(pixel[1], a);
+      out[2] = OverWhite(pixel[0], a);
+    }
   }
-  job.reducer->AddRow(job.row.data());
+  receiver.AddRow(job.row.data());
 }
 
 // False with job.refusal set when the picture cannot be shown. No local
-// object may need destruction here: the library may longjmp back at any call.
-bool RunDecoder(PngJob& job, PictureExtent box) {
+// object may need destruction here or in ReadRows: the library may longjmp
+// back at any call.
+bool ReadHeader(PngJob& job) {
   if (setjmp(job.jump)) return false;
   job.info = png_create_info_struct(job.png);
   if (job.info == nullptr) png_error(job.png, "out of memory");
@@ -103,7 +141,7 @@ bool RunDecoder(PngJob& job, PictureExtent box) {
   // The size is checked below, with a refusal that names it.
   png_set_user_limits(job.png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
   // Only the chunks that make the picture are read; the rest (text, colour
-  // profiles, eXIf, which is read above) are skipped unread, so no chunk's
+  // profiles, eXIf, which are read above) are skipped unread, so no chunk's
   // claimed length can make the library take memory.
   png_set_keep_unknown_chunks(job.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(job.png, job.info);
@@ -111,62 +149,79 @@ bool RunDecoder(PngJob& job, PictureExtent box) {
   const png_uint_32 height = png_get_image_height(job.png, job.info);
   job.refusal = PictureSizeRefusal(width, height);
   if (!job.refusal.empty()) return false;
-  AskForBgra(job.png, job.info);
+  job.header.stored = {int(width), int(height)};
+  job.header.grey = (png_get_color_type(job.png, job.info) & PNG_COLOR_MASK_COLOR) == 0;
+  AskForEightBitSamples(job.png);
+  return true;
+}
+
+bool ReadRows(PngJob& job, RowReceiver& receiver) {
+  if (setjmp(job.jump)) return false;
   const int passes = png_set_interlace_handling(job.png);
   png_read_update_info(job.png, job.info);
-  if (png_get_rowbytes(job.png, job.info) != width * kBgra)
+  job.channels = png_get_channels(job.png, job.info);
+  const auto [width, height] = job.header.stored;
+  const std::size_t rowBytes = std::size_t(width) * std::size_t(job.channels);
+  if (png_get_bit_depth(job.png, job.info) != 8 || job.channels < 1 || job.channels > 4 ||
+      png_get_rowbytes(job.png, job.info) != rowBytes) {
     png_error(job.png, "unexpected row layout");
-  const PictureExtent stored{int(width), int(height)};
-  job.reducer.emplace(stored, StoredTarget(stored, job.orientation, box));
-  job.row.resize(std::size_t{width} * 3);
-  const std::size_t rowBytes = std::size_t{width} * kBgra;
-  // An interlaced picture arrives in passes over the whole frame; others row by row.
+  }
+  // An interlaced picture arrives in passes over the whole frame, so it is
+  // held whole at its own samples; others go row by row.
+  const std::uint64_t held = passes == 1 ? rowBytes : std::uint64_t(rowBytes) * height;
+  job.refusal = PictureMemoryRefusal(job.header.stored, held, job.memoryBudget);
+  if (!job.refusal.empty()) return false;
+  job.row.resize(std::size_t(width) * 3);
+  receiver.Begin(job.header.stored);
   if (passes == 1) {
     job.pixels.resize(rowBytes);
-    for (png_uint_32 y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y) {
       png_read_row(job.png, job.pixels.data(), nullptr);
-      AddRowOverWhite(job, job.pixels.data(), int(width));
+      AddRowOverWhite(job, job.pixels.data(), width, receiver);
     }
     return true;
   }
-  job.pixels.resize(rowBytes * height);
+  job.pixels.resize(rowBytes * std::size_t(height));
   for (int pass = 0; pass < passes; ++pass) {
-    for (png_uint_32 y = 0; y < height; ++y) {
-      png_read_row(job.png, job.pixels.data() + rowBytes * y, nullptr);
+    for (int y = 0; y < height; ++y) {
+      png_read_row(job.png, job.pixels.data() + rowBytes * std::size_t(y), nullptr);
     }
   }
-  for (png_uint_32 y = 0; y < height; ++y) {
-    AddRowOverWhite(job, job.pixels.data() + rowBytes * y, int(width));
+  for (int y = 0; y < height; ++y) {
+    AddRowOverWhite(job, job.pixels.data() + rowBytes * std::size_t(y), width, receiver);
   }
   return true;
 }
 
-}  // namespace
-
-std::uint8_t OverWhite(std::uint8_t colour, std::uint8_t alpha) {
-  const unsigned mixed = unsigned{colour} * alpha + 255u * (255u - alpha);
-  return static_cast<std::uint8_t>((mixed + 127) / 255);
+bool Decode(PngJob& job, RowReceiver& receiver) {
+  if (!ReadHeader(job)) return false;
+  Result<PictureExtent> wanted = receiver.Start(job.header);
+  if (!wanted) {
+    job.refusal = wanted.error();
+    return false;
+  }
+  return ReadRows(job, receiver);
 }
 
-Result<DecodedPicture> DecodePng(std::span<const std::uint8_t> file, PictureExtent box) {
+}  // namespace
+
+Result<PictureHeader> DecodePngRows(std::span<const std::uint8_t> file, RowReceiver& receiver,
+                                    std::uint64_t memoryBudget) {
   static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (file.size() < sizeof kSignature ||
       !std::equal(std::begin(kSignature), std::end(kSignature), file.begin())) {
-    return Result<DecodedPicture>::Fail("not a PNG file: its signature is missing");
+    return Result<PictureHeader>::Fail("not a PNG file: its signature is missing");
   }
   PngJob job;
   job.file = file;
-  job.orientation = OrientationOf(file);
+  job.memoryBudget = memoryBudget;
+  ReadChunksBeforeData(file, job.header);
   job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, LeaveWithReason, IgnoreWarning);
-  if (job.png == nullptr) return Result<DecodedPicture>::Fail("out of memory");
-  const bool decoded = RunDecoder(job, box);
+  if (job.png == nullptr) return Result<PictureHeader>::Fail("out of memory");
+  const bool decoded = Decode(job, receiver);
   png_destroy_read_struct(&job.png, job.info != nullptr ? &job.info : nullptr, nullptr);
-  if (!decoded) return Result<DecodedPicture>::Fail(job.refusal);
-  DecodedPicture picture;
-  picture.topLeft = OrientUpright(job.reducer->Finish(), job.orientation);
-  picture.storedWidth = picture.topLeft.width;
-  picture.storedHeight = picture.topLeft.height;
-  return Result<DecodedPicture>::Ok(std::move(picture));
+  if (!decoded) return Result<PictureHeader>::Fail(job.refusal);
+  return Result<PictureHeader>::Ok(std::move(job.header));
 }
 
 }  // namespace korvel

@@ -6,7 +6,8 @@ set -euo pipefail
 
 # Building and running the window.
 run=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
-  libjpeg62-turbo-dev libpng-dev zlib1g-dev libcli11-dev fonts-ipafont-gothic)
+  libjpeg62-turbo-dev libpng-dev zlib1g-dev libcli11-dev fonts-ipafont-gothic
+  libheif-dev libwebp-dev libtiff-dev liblcms2-dev)
 # The tests, the window's end-to-end tests under a virtual X server included.
 test=("${run[@]}" libgtest-dev xvfb xdotool x11-apps x11-utils imagemagick)
 bench=("${run[@]}" libbenchmark-dev)

@@ -43,14 +43,16 @@ TEST_F(PhotoOpenFixture, ACameraJpegShowsUprightAndFittedWithWhiteBeside) {
                         1600, 1200, [](int x, int) { return x < 800 ? kRed : kBlue; }, options));
   session.Start(path);
   EXPECT_EQ(session.host.Title(), "camera.jpg / コルベルテッサ 4 サンプル veziraraz");
-  // Upright it is 1200 x 1600, fitted 504 x 672: red on top, blue below.
-  EXPECT_EQ(session.Shared().SourceWidth, 504);
-  EXPECT_EQ(session.Shared().SourceHeight, 672);
-  EXPECT_EQ(session.Shared().LastPictureWidth, 504);
-  EXPECT_EQ(session.Shared().LastPictureHeight, 672);
+  // Upright it is 1200 x 1600, fitted 480 x 640 (the rows a save keeps):
+  // red on top, blue below, white beside and below.
+  EXPECT_EQ(session.Shared().SourceWidth, 480);
+  EXPECT_EQ(session.Shared().SourceHeight, 640);
+  EXPECT_EQ(session.Shared().LastPictureWidth, 480);
+  EXPECT_EQ(session.Shared().LastPictureHeight, 640);
   EXPECT_GT(RedOf(session.Pixel(100 + 250, 32 + 100)), 230);
   EXPECT_GT(BlueOf(session.Pixel(100 + 250, 32 + 600)), 230);
-  EXPECT_EQ(session.Pixel(100 + 504, 32 + 300), kWhite);
+  EXPECT_EQ(session.Pixel(100 + 480, 32 + 300), kWhite);
+  EXPECT_EQ(session.Pixel(100 + 250, 32 + 640), kWhite);
   EXPECT_EQ(session.Pixel(100 + 959, 32 + 671), kWhite);
 }
 
@@ -104,17 +106,19 @@ TEST(OpenDialogRequest, ListsEveryPictureThatOpensFirstAndKeepsTheBmpFilters) {
     EXPECT_EQ(request.filters[2].label, "すべてのファイル(*.*)");
     EXPECT_EQ(request.filters[2].pattern, "*.*");
     const std::string& pictures = request.filters[0].pattern;
-    for (const char* name : {"a.bmp", "b.JPG", "c.jpeg", "d.png", "e.Png"}) {
+    for (const char* name : {"a.bmp", "b.JPG", "c.jpeg", "d.png", "e.Png", "IMG_0001.HEIC",
+                             "f.heif", "h.webp", "scan.TIF", "i.tiff"}) {
       EXPECT_TRUE(MatchesFilter(name, pictures)) << name;
     }
     for (const char* name : {"f.gif", "g.png.txt", "h"}) {
       EXPECT_FALSE(MatchesFilter(name, pictures)) << name;
     }
   }
+  const std::string patterns = "*.bmp;*.jpg;*.jpeg;*.png;*.heic;*.heif;*.webp;*.tif;*.tiff";
   EXPECT_EQ(OpenDialogRequest(Language::Japanese).filters[0].label,
-            "画像ファイル(*.bmp;*.jpg;*.jpeg;*.png)");
+            "画像ファイル(" + patterns + ")");
   EXPECT_EQ(OpenDialogRequest(Language::English).filters[0].label,
-            "Picture files (*.bmp;*.jpg;*.jpeg;*.png)");
+            "Picture files (" + patterns + ")");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/png_decoder.h"
 #include "tests/platform/bmp_test_builder.h"
 #include "tests/support/photo_files.h"
 #include "tests/support/temp_folder.h"
@@ -219,12 +220,14 @@ TEST(PngPictures, InterlacedAndExifTurnedPicturesShowLikePlainOnes) {
   EXPECT_EQ(PixelAt(upright.topLeft, 0, 1), (Colour{6, 5, 4}));
 }
 
+// Photographs are fitted into 960 x 640, the rows a save at view scale 1
+// keeps, not the canvas's 672.
 TEST(LargePictures, AreFittedWithTheirProportionsKept) {
-  // Left third red, the rest blue, with a one-pixel white frame.
+  // Left three eighths red, the rest blue, with a one-pixel white frame.
   const auto framed = [](int width, int height) {
     return [width, height](int x, int y) {
       if (x == 0 || y == 0 || x == width - 1 || y == height - 1) return Rgb(255, 255, 255);
-      return x < width / 3 ? kRed : kBlue;
+      return x < width * 3 / 8 ? kRed : kBlue;
     };
   };
   struct Case {
@@ -240,8 +243,11 @@ TEST(LargePictures, AreFittedWithTheirProportionsKept) {
          options.orientation = 8;
          return testing::EncodeJpeg(1000, 750, framed(1000, 750), options);
        }(),
-       {504, 672}},
-      {"PNG", testing::EncodeRgbPng(600, 1200, framed(600, 1200)), {336, 672}},
+       {480, 640}},
+      {"PNG", testing::EncodeRgbPng(600, 1200, framed(600, 1200)), {320, 640}},
+      {"JPEG as a camera takes it",
+       testing::EncodeJpeg(4000, 3000, [](int, int y) { return y >= 2900 ? kBlue : kRed; }),
+       {853, 640}},
       {"PNG one row too wide", testing::EncodeRgbPng(961, 100, framed(961, 100)), {960, 100}},
   };
   std::vector<Dib> fitted;
@@ -263,9 +269,53 @@ TEST(LargePictures, AreFittedWithTheirProportionsKept) {
   const Dib& tall = fitted[2];
   EXPECT_TRUE(Near(PixelAt(tall, 50, 300), ColourOf(kRed), 0));
   EXPECT_TRUE(Near(PixelAt(tall, 300, 300), ColourOf(kBlue), 0));
-  // The red third ends at source column 200, target column 112 exactly.
-  EXPECT_TRUE(Near(PixelAt(tall, 111, 300), ColourOf(kRed), 0));
-  EXPECT_TRUE(Near(PixelAt(tall, 112, 300), ColourOf(kBlue), 0));
+  // The red ends at source column 225, target column 120 exactly.
+  EXPECT_TRUE(Near(PixelAt(tall, 119, 300), ColourOf(kRed), 0));
+  EXPECT_TRUE(Near(PixelAt(tall, 120, 300), ColourOf(kBlue), 0));
+  // The camera's picture keeps its bottom rows, blue, within the rows a
+  // save keeps.
+  const Dib& camera = fitted[3];
+  EXPECT_TRUE(Near(PixelAt(camera, 400, 639), ColourOf(kBlue), 8));
+  EXPECT_TRUE(Near(PixelAt(camera, 400, 600), ColourOf(kRed), 8));
+}
+
+// An interlaced picture arrives in passes over the whole frame, so it is
+// held whole until the last; at one byte a sample, a grey one takes a
+// quarter of what four bytes a pixel would.
+TEST(InterlacedPng, IsHeldAtOneByteASampleAndRefusedFromItsHeaderBeyondTheBudget) {
+  const auto interlaced = [](int colorType, int bitDepth, int channels) {
+    testing::PngSpec spec{2000, 1000, bitDepth, colorType, true};
+    spec.rows.assign(1000, Bytes(std::size_t(2000) * channels * bitDepth / 8, 0x80));
+    return testing::EncodePng(spec);
+  };
+  constexpr std::uint64_t kBudget = 2'000'000;  // one byte for each of 2000 x 1000
+  FittingReceiver grey(kCanvas);
+  const Result<PictureHeader> held =
+      DecodePngRows(interlaced(PNG_COLOR_TYPE_GRAY, 1, 1), grey, kBudget);
+  EXPECT_TRUE(held.ok()) << held.error();
+  FittingReceiver rgb(kCanvas);
+  const Result<PictureHeader> refused =
+      DecodePngRows(interlaced(PNG_COLOR_TYPE_RGB, 8, 3), rgb, kBudget);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error(),
+            "decoding the 2000 x 1000 picture would take 6 MB of memory, more than the 1 MB a "
+            "picture may take");
+  // Row by row, the same picture needs no more than a row.
+  testing::PngSpec plain{2000, 1000, 8, PNG_COLOR_TYPE_RGB};
+  plain.rows.assign(1000, Bytes(6000, 0x80));
+  FittingReceiver rows(kCanvas);
+  EXPECT_TRUE(DecodePngRows(testing::EncodePng(plain), rows, kBudget).ok());
+}
+
+TEST(InterlacedPng, AHundredMegapixelGreyPictureOfAFewKilobytesOpens) {
+  testing::PngSpec spec{65535, 1525, 1, PNG_COLOR_TYPE_GRAY, true};
+  spec.rows.assign(1525, Bytes((65535 + 7) / 8, 0xFF));
+  const Bytes file = testing::EncodePng(spec);
+  EXPECT_LT(file.size(), 20'000u);
+  const DecodedPicture picture = Decoded(file);
+  EXPECT_EQ(picture.storedWidth, 960);
+  EXPECT_EQ(picture.storedHeight, 22);
+  EXPECT_EQ(PixelAt(picture.topLeft, 500, 10), (Colour{255, 255, 255}));
 }
 
 Bytes Cut(Bytes bytes, std::size_t keep) {
