@@ -35,6 +35,22 @@ struct ColourToolRows {
         .Does(AskForIntroduction);
   }
 
+  static constexpr Row Heading(int code, std::string_view japanese, std::string_view english, int y,
+                               int width = 84) {
+    return Make::Heading(code, japanese, english, 4, y, width);
+  }
+
+  // A box in the current font that puts Value into Field, hit where `hit`
+  // says.
+  template <auto Field, auto Value>
+  static constexpr Row Choice(int code, std::string_view japanese, std::string_view english, int x,
+                              int y, int width, ColorRef frame, Rect hit) {
+    return Make::Label(code, japanese, english, x, y, width, frame)
+        .Hits(hit)
+        .PressedWhen(FieldIs<Field, Value>)
+        .Does(SetField<Field, Value>);
+  }
+
   static constexpr Row ResetMark(Rect hit, typename Row::Action action) {
     return Make::Mark(2, 22, 2, hit, action);
   }

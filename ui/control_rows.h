@@ -72,6 +72,12 @@ struct Rows {
   }
 };
 
+// The rows a page draws once its canvas is shown.
+template <class PageState>
+constexpr ControlRow<PageState> AfterCanvas(ControlRow<PageState> row) {
+  return row.DrawnAt(DrawPhase::AfterCanvas);
+}
+
 // The page state a pointer to one of its fields belongs to.
 template <class Member>
 struct FieldOwner;

@@ -104,8 +104,10 @@ struct ControlRow {
   int markVariant = 0;      // reset glyph only
   // Text computed from state (value boxes); overrides the two texts.
   TextOf textOf = nullptr;
-  Draw draw = nullptr;    // widget only
-  Click click = nullptr;  // widget only: whether the click was taken
+  Draw draw = nullptr;  // widget only
+  // A click that depends on where it lands (widgets, and a label whose hit
+  // edge moves with the state); answers whether it took the click.
+  Click click = nullptr;
 
   constexpr Rect HitRect() const {
     const bool written = hit.left != 0 || hit.top != 0 || hit.right != 0 || hit.bottom != 0;

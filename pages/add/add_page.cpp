@@ -245,10 +245,6 @@ constexpr Row LevelButton(int code, std::string_view ja, std::string_view en, in
       .Does(LevelClick<Level>);
 }
 
-constexpr Row AfterCanvas(Row row) {
-  return row.DrawnAt(DrawPhase::AfterCanvas);
-}
-
 const Row kAddControls[] = {
     Panel::Title("[ 色加味 ]", "[ ADD ]", ShowIntroduction),
     Make::Mark(2, 24, 5, {2, 24, 50, 54}, FullResetClick),

@@ -216,10 +216,6 @@ constexpr Row Button(int code, std::string_view ja, std::string_view en, int y, 
   return Make::Label(code, ja, en, 4, y, 88, color).Does(action);
 }
 
-constexpr Row AfterCanvas(Row row) {
-  return row.DrawnAt(DrawPhase::AfterCanvas);
-}
-
 const Row kContourControls[] = {
     Panel::Title("[コンター]", "[CONTOUR]", ShowIntroduction),
     Make::Mark(2, 28, 8, {2, 28, 50, 58}, FullReset),

@@ -42,10 +42,6 @@ void ResetByMark(PageContext& c, DarkPageState& dark) {
   DarkResetMark(c.planes, kCanvasWidth, kCanvasHeight, dark, c.shared.TransformActive);
 }
 
-template <int Value>
-constexpr auto SetLevel = &SetField<&DarkPageState::DarkLevel, Value>;
-template <int Value>
-constexpr auto LevelIs = &FieldIs<&DarkPageState::DarkLevel, Value>;
 // Choosing a type also switches the change on.
 template <int Value>
 void SetType(PageContext& c, DarkPageState& dark) {
@@ -54,19 +50,6 @@ void SetType(PageContext& c, DarkPageState& dark) {
 }
 template <int Value>
 constexpr auto TypeIs = &FieldIs<&DarkPageState::DarkType, Value>;
-
-constexpr Row Heading(int code, std::string_view ja, std::string_view en, int y) {
-  return Make::Heading(code, ja, en, 4, y, 84);
-}
-
-// A box in the current font, hit where `hit` says.
-constexpr Row Level(int code, std::string_view numeral, int x, int width, ColorRef frame, Rect hit,
-                    Row::Pressed pressed, Row::Action action) {
-  return Make::Label(code, numeral, numeral, x, 107, width, frame)
-      .Hits(hit)
-      .PressedWhen(pressed)
-      .Does(action);
-}
 
 // A type of the tone scale, in the left column: the same label in both
 // languages, one cell per quarter.
@@ -91,16 +74,20 @@ constexpr Row CombinedType(std::string_view cells, int y) {
       .Does(SetType<kBrightenDarkestDarkenLightest>);
 }
 
+constexpr auto kLevel = &DarkPageState::DarkLevel;
+
 const Row kDarkControls[] = {
     Column::Title("[明暗]", "[DARK]"),
     Column::ResetMark({2, 22, 70, 50}, ResetByMark),
     Column::Only<&DarkPageState::DarkPlus, kDarkOnly>(kOnly),
     Column::Plus<&DarkPageState::DarkPlus, kDarkPlus>(kPlus),
-    Heading(kLevelHeading, "[1] レベル", "[1] Level", 86),
-    Level(kLevel1, "Ⅰ", 4, 25, Rgb(120, 180, 50), {4, 106, 29, 128}, LevelIs<1>, SetLevel<1>),
-    Level(kLevel2, "Ⅱ", 33, 25, Rgb(150, 180, 10), {33, 106, 58, 128}, LevelIs<2>, SetLevel<2>),
-    Level(kLevel3, "Ⅲ", 62, 26, Rgb(180, 200, 120), {62, 106, 88, 128}, LevelIs<3>, SetLevel<3>),
-    Heading(kTypeHeading, "[2] タイプ", "[2] Type", 138),
+    Column::Heading(kLevelHeading, "[1] レベル", "[1] Level", 86),
+    Column::Choice<kLevel, 1>(kLevel1, "Ⅰ", "Ⅰ", 4, 107, 25, Rgb(120, 180, 50), {4, 106, 29, 128}),
+    Column::Choice<kLevel, 2>(kLevel2, "Ⅱ", "Ⅱ", 33, 107, 25, Rgb(150, 180, 10),
+                              {33, 106, 58, 128}),
+    Column::Choice<kLevel, 3>(kLevel3, "Ⅲ", "Ⅲ", 62, 107, 26, Rgb(180, 200, 120),
+                              {62, 106, 88, 128}),
+    Column::Heading(kTypeHeading, "[2] タイプ", "[2] Type", 138),
     Make::Label(kScale, "0 ←→ 255", " 0 ←→ 255", 4, 164, 84, kWhite),
     UnofferedType(kAllDarkened, " ■■■■", 185),
     OfferedType<kDarkenQuarter1>(" ■　　　", 211),

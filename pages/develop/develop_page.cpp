@@ -77,17 +77,12 @@ void RequestSave(PageContext& c, DevelopPageState& develop) {
   develop.DevelopCommentSelector = DevelopTopic::Save;
 }
 
-// The page draws its controls once the canvas is shown.
-constexpr Row Shown(Row row) {
-  return row.DrawnAt(DrawPhase::AfterCanvas);
-}
-
 // The buttons are hit from x 8, four pixels inside their box.
 constexpr Row Button(int code, std::string_view ja, std::string_view en, int y, ColorRef color,
                      Row::Action action) {
-  return Shown(Make::Label(code, ja, en, 4, y, kButtonWidth, color)
-                   .Hits({8, y, 92, y + kLabelHeight})
-                   .Does(action));
+  return AfterCanvas(Make::Label(code, ja, en, 4, y, kButtonWidth, color)
+                         .Hits({8, y, 92, y + kLabelHeight})
+                         .Does(action));
 }
 
 template <int Operation>
@@ -101,20 +96,23 @@ constexpr Row OperationButton() {
       .PressedWhen(OperationPressed<Operation>);
 }
 
+// The page draws its controls once the canvas is shown.
 const Row kDevelopControls[] = {
-    Shown(Make::Label(kTitle, "[ 現像 ]", "[DEVELOP]", 2, 10, 84, kWhite)
-              .Hits({4, 0, 92, 30})
-              .Does(ShowIntroduction)),
-    Shown(Make::Mark(10, 30, 2, {8, 30, 92, 60}, ResetByMark)),
-    Shown(Make::Label(kSwapHeading, "◇ 色の変換", "swap colors", 4, 69, kButtonWidth, kWhite)),
-    Shown(Make::Heading(kStayHeading, "[・]は無変換", "[・] stay", 4, 90, kButtonWidth)),
+    AfterCanvas(Make::Label(kTitle, "[ 現像 ]", "[DEVELOP]", 2, 10, 84, kWhite)
+                    .Hits({4, 0, 92, 30})
+                    .Does(ShowIntroduction)),
+    AfterCanvas(Make::Mark(10, 30, 2, {8, 30, 92, 60}, ResetByMark)),
+    AfterCanvas(
+        Make::Label(kSwapHeading, "◇ 色の変換", "swap colors", 4, 69, kButtonWidth, kWhite)),
+    AfterCanvas(Make::Heading(kStayHeading, "[・]は無変換", "[・] stay", 4, 90, kButtonWidth)),
     OperationButton<0>(),
     OperationButton<1>(),
     OperationButton<2>(),
     OperationButton<3>(),
     OperationButton<4>(),
     OperationButton<5>(),
-    Shown(Make::Heading(kReversalHeading, "(・)は反転", "(・)reversal", 4, 268, kButtonWidth)),
+    AfterCanvas(
+        Make::Heading(kReversalHeading, "(・)は反転", "(・)reversal", 4, 268, kButtonWidth)),
     OperationButton<6>(),
     OperationButton<7>(),
     OperationButton<8>(),

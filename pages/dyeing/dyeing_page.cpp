@@ -61,27 +61,12 @@ void SetColour(PageContext& c, DyeingPageState& dyeing) {
   dyeing.DyeColour = Value;
 }
 
-// A box in the current font that puts Value into Field, hit where `hit`
-// says.
-template <auto Field, int Value>
-constexpr Row Choice(int code, std::string_view ja, std::string_view en, int x, int y, int width,
-                     ColorRef frame, Rect hit) {
-  return Make::Label(code, ja, en, x, y, width, frame)
-      .Hits(hit)
-      .PressedWhen(FieldIs<Field, Value>)
-      .Does(SetField<Field, Value>);
-}
-
 template <int Value>
 constexpr Row Colour(int code, std::string_view ja, std::string_view en, int y, ColorRef frame) {
   return Make::Label(code, ja, en, 4, y, 84, frame)
       .Hits({4, y - 1, 88, y + 21})
       .PressedWhen(FieldIs<&DyeingPageState::DyeColour, Value>)
       .Does(SetColour<Value>);
-}
-
-constexpr Row Heading(int code, std::string_view ja, std::string_view en, int y, int width = 84) {
-  return Make::Heading(code, ja, en, 4, y, width);
 }
 
 constexpr auto kMode = &DyeingPageState::DyeMode;
@@ -94,33 +79,36 @@ const Row kDyeingControls[] = {
     Column::ResetMark({2, 22, 70, 50}, ResetByMark),
     Column::Only<&DyeingPageState::DyePlus, kDyeOnly>(kOnly),
     Column::Plus<&DyeingPageState::DyePlus, kDyePlus>(kPlus),
-    Heading(kModeHeading, "[1] モード", "[1] Mode", 86),
-    Choice<kMode, kDyeAdd>(kDye, "染色", "dye", 4, 107, 42, Rgb(200, 200, 50), {4, 106, 48, 128}),
-    Choice<kMode, kDyeRemove>(kDeDye, "抜色", "de-dye", 50, 107, 42, Rgb(50, 200, 200),
-                              {50, 106, 88, 128}),
-    Heading(kPowerHeading, "[2] 濃淡", "[2] Power", 138),
-    Choice<kPower, 1>(kPower1, "Ⅰ", "Ⅰ", 4, 159, 25, Rgb(220, 180, 250), {4, 158, 30, 180}),
-    Choice<kPower, 2>(kPower2, "Ⅱ", "Ⅱ", 33, 159, 25, Rgb(200, 200, 200), {32, 158, 59, 180}),
-    Choice<kPower, 3>(kPower3, "Ⅲ", "Ⅲ", 62, 159, 26, Rgb(220, 180, 250), {61, 158, 89, 180}),
+    Column::Heading(kModeHeading, "[1] モード", "[1] Mode", 86),
+    Column::Choice<kMode, kDyeAdd>(kDye, "染色", "dye", 4, 107, 42, Rgb(200, 200, 50),
+                                   {4, 106, 48, 128}),
+    Column::Choice<kMode, kDyeRemove>(kDeDye, "抜色", "de-dye", 50, 107, 42, Rgb(50, 200, 200),
+                                      {50, 106, 88, 128}),
+    Column::Heading(kPowerHeading, "[2] 濃淡", "[2] Power", 138),
+    Column::Choice<kPower, 1>(kPower1, "Ⅰ", "Ⅰ", 4, 159, 25, Rgb(220, 180, 250), {4, 158, 30, 180}),
+    Column::Choice<kPower, 2>(kPower2, "Ⅱ", "Ⅱ", 33, 159, 25, Rgb(200, 200, 200),
+                              {32, 158, 59, 180}),
+    Column::Choice<kPower, 3>(kPower3, "Ⅲ", "Ⅲ", 62, 159, 26, Rgb(220, 180, 250),
+                              {61, 158, 89, 180}),
     // The English group numbers run [1], [2], [2], [3], [4], [5].
-    Heading(kBaseHeading, "[3] ベース", "[2] Base", 190),
-    Choice<kBase, kDyeBaseZero>(kBaseZero, "無色", "zero", 4, 211, 42, Rgb(220, 220, 100),
-                                {4, 210, 48, 232}),
-    Choice<kBase, kDyeBaseFaint>(kBaseFaint, "減色", "faint", 50, 211, 42, Rgb(200, 200, 200),
-                                 {49, 210, 88, 232}),
-    Choice<kBase, kDyeBaseKeep>(kBaseKeep, "標準", "keep", 4, 237, 42, Rgb(200, 200, 200),
-                                {4, 236, 48, 258}),
+    Column::Heading(kBaseHeading, "[3] ベース", "[2] Base", 190),
+    Column::Choice<kBase, kDyeBaseZero>(kBaseZero, "無色", "zero", 4, 211, 42, Rgb(220, 220, 100),
+                                        {4, 210, 48, 232}),
+    Column::Choice<kBase, kDyeBaseFaint>(kBaseFaint, "減色", "faint", 50, 211, 42,
+                                         Rgb(200, 200, 200), {49, 210, 88, 232}),
+    Column::Choice<kBase, kDyeBaseKeep>(kBaseKeep, "標準", "keep", 4, 237, 42, Rgb(200, 200, 200),
+                                        {4, 236, 48, 258}),
     Make::HitArea(kBaseUnlabelled, {49, 236, 88, 258}, SetField<kBase, kDyeBaseUnlabelled>),
-    Heading(kAreaHeading, "[4] 領域", "[3] Area", 268),
-    Choice<kArea, kDyeAreaAll>(kAreaAll, "全体", "all", 4, 289, 84, Rgb(100, 200, 100),
-                               {4, 288, 88, 310}),
-    Choice<kArea, kDyeAreaDark>(kAreaDark, "暗", "Da", 4, 315, 25, Rgb(200, 200, 200),
-                                {4, 314, 29, 336}),
-    Choice<kArea, kDyeAreaMiddle>(kAreaMiddle, "中", "Mi", 33, 315, 25, Rgb(100, 100, 200),
-                                  {33, 314, 58, 336}),
-    Choice<kArea, kDyeAreaLight>(kAreaLight, "明", "Li", 62, 315, 26, Rgb(100, 200, 100),
-                                 {62, 314, 88, 336}),
-    Heading(kColourHeading, "[5] 色", "[4] Color", 372, 42),
+    Column::Heading(kAreaHeading, "[4] 領域", "[3] Area", 268),
+    Column::Choice<kArea, kDyeAreaAll>(kAreaAll, "全体", "all", 4, 289, 84, Rgb(100, 200, 100),
+                                       {4, 288, 88, 310}),
+    Column::Choice<kArea, kDyeAreaDark>(kAreaDark, "暗", "Da", 4, 315, 25, Rgb(200, 200, 200),
+                                        {4, 314, 29, 336}),
+    Column::Choice<kArea, kDyeAreaMiddle>(kAreaMiddle, "中", "Mi", 33, 315, 25, Rgb(100, 100, 200),
+                                          {33, 314, 58, 336}),
+    Column::Choice<kArea, kDyeAreaLight>(kAreaLight, "明", "Li", 62, 315, 26, Rgb(100, 200, 100),
+                                         {62, 314, 88, 336}),
+    Column::Heading(kColourHeading, "[5] 色", "[4] Color", 372, 42),
     Make::Label(kColourArrow, "2→", "2→", 50, 367, 42, Rgb(140, 140, 140)),
     Colour<kDyeRed>(kRed, "レッド", "red", 393, Rgb(255, 0, 0)),
     Column::Unoffered(kYellow, "イエロ―", "yellow", 419),

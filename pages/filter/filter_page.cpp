@@ -158,10 +158,6 @@ void DrawCalculatorEntryRow(PagePaint& paint, FilterPageState& s) {
                       ApplyFilterCalculator(s, paint.shared.calculator));
 }
 
-constexpr Row AfterCanvas(Row row) {
-  return row.DrawnAt(DrawPhase::AfterCanvas);
-}
-
 const Row kFilterControls[] = {
     Make::Label(kFilterTitle, "[フィルタ]", "[FILTER]", 8, 2, 84, kWhite)
         .Hits({4, 0, 92, 22})

@@ -134,10 +134,6 @@ constexpr Row Inactive(int code, std::string_view ja, std::string_view en, int y
       Make::Greyed(code, ja, en, 4, y, 88, kInactiveColor).InFont(LabelFont::Height14).TextDown(2));
 }
 
-constexpr Row AfterCanvas(Row row) {
-  return row.DrawnAt(DrawPhase::AfterCanvas);
-}
-
 const Row kKeyeControls[] = {
     Make::Label(kKeyeTitle, "[Ｋ.アイ]", "[KORVEL EYE]", 4, 4, 104, kWhite)
         .TextDown(2)
