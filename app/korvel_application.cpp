@@ -37,7 +37,7 @@ void KorvelApplication::HandleMessage(WindowHost& host, const WindowMessage& mes
       host.RequestRepaint();
       break;
     case MessageKind::KeyDown:
-      if (message.key == kKeyEnter) state_.shared.OpenRequest = 1;
+      if (message.key == kKeyEnter) state_.shared.OpenRequest = true;
       host.RequestRepaint();
       break;
     case MessageKind::Close:
@@ -51,13 +51,14 @@ void KorvelApplication::HandleMessage(WindowHost& host, const WindowMessage& mes
 
 // A release in the band over and just below the image counts as a release
 // on the image's last row.
+constexpr int kReleaseBandBottom = 800;
+
 void KorvelApplication::StorePointerHeld(int x, int y) {
   SharedState& s = state_.shared;
   s.PointerX = x;
   s.PointerY = y;
-  const bool inBand =
-      kCanvasLeft < x && x < kCanvasLeft + s.CanvasWidth && kCanvasTop < y && y < 800;
-  if (inBand && y > kCanvasRect.bottom) s.PointerY = kCanvasRect.bottom;
+  const Rect band{kCanvasLeft, kCanvasTop, kCanvasLeft + s.CanvasWidth, kReleaseBandBottom};
+  if (band.ContainsStrict(x, y) && y > kCanvasRect.bottom) s.PointerY = kCanvasRect.bottom;
 }
 
 // The tab row is tested first, so a click on a tab never reaches a page
@@ -71,7 +72,7 @@ void KorvelApplication::OnLeftButtonDown(WindowHost& host, int x, int y) {
     return;
   }
   PageContext context = ContextFor(host);
-  if (const std::optional<int> target = TabAt(state_.shared, x, y)) {
+  if (const std::optional<int> target = TabAt(state_.shared, PageTabs(), x, y)) {
     links_.EnterPage(context, *target);
     return;
   }
@@ -83,13 +84,15 @@ void AppPageLinks::EnterPage(PageContext& context, int pageId) {
   if (entered == nullptr) return;
   const int from = state_.shared.PageId;
   state_.shared.PageId = pageId;
+  // No page's entry wants the K.eye page's recall of its entry keep.
+  state_.shared.RecallRequest = false;
   entered->enter(context, state_, from);
 }
 
 void KorvelApplication::CloseSequence(WindowHost& host) {
   SharedState& s = state_.shared;
-  s.KeepDeleteAnswer = AskKeepDeletion(host, s.UiLanguage, s.keepLedger);
-  if (s.KeepDeleteAnswer == 1) DeleteKeepFiles(s.keepLedger);
+  const int keepDeleteAnswer = AskKeepDeletion(host, s.UiLanguage, s.keepLedger);
+  if (keepDeleteAnswer == 1) DeleteKeepFiles(s.keepLedger);
   const MessageBoxAnswer answer = host.ShowMessageBox(
       ConfirmationCaption(s.UiLanguage), Pick(s.UiLanguage, "終了してもよろしいですか", "Close?"),
       MessageBoxStyle::YesNoQuestion, true);

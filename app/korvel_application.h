@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/application.h"
+#include "app/pages.h"
 #include "app/state.h"
 #include "platform/bmp_decoder.h"
 #include "platform/picture_cache.h"
@@ -21,7 +22,8 @@ class AppPageLinks : public PageLinks {
   void ClearKeyeBlindMode() override { ClearBlindMode(state_.keye); }
   void CancelKeyePass() override { CancelPass(state_.keye); }
   void EnterPage(PageContext& context, int pageId) override;
-  void RequestMapComment(int selector) override { RequestComment(state_.map, selector); }
+  void RequestMapViewAreaComment() override { RequestComment(state_.map, MapTopic::ViewArea); }
+  void RequestMapFineMoveComment() override { RequestComment(state_.map, MapTopic::FineMove); }
 
  private:
   AppState& state_;
@@ -39,7 +41,7 @@ class KorvelApplication : public WindowProcedure {
 
  private:
   PageContext ContextFor(WindowHost& host) {
-    return {state_.shared, *planes_, state_.stats, host, links_};
+    return {state_.shared, *planes_, state_.stats, host, links_, PageTabs()};
   }
   void OnLeftButtonDown(WindowHost& host, int x, int y);
   void StorePointerHeld(int x, int y);

@@ -1,16 +1,17 @@
-// The page registry: one row per page, in the order the pages are listed.
+// The page registry: one row per page, in the order of the tab row.
 #pragma once
 
 #include <span>
 
 #include "app/state.h"
+#include "ui/page_tab.h"
 
 namespace korvel {
 
-// A page's functions over the whole state: each row hands the page its own
-// block of the state.
+// A page's tab and its functions over the whole state: each row hands the
+// page its own block of the state.
 struct PageEntry {
-  int pageId;
+  PageTab tab;  // its pageId is the page's
   void (*paint)(PagePaint&, AppState&);
   bool (*click)(PageContext&, AppState&, int x, int y);
   void (*enter)(PageContext&, AppState&, int from);
@@ -19,6 +20,8 @@ struct PageEntry {
 };
 
 std::span<const PageEntry> PageEntries();
+// The tabs of the registry's pages, in its order.
+std::span<const PageTab> PageTabs();
 const PageEntry* FindPage(int pageId);
 
 }  // namespace korvel

@@ -151,7 +151,7 @@ bool KorvelApplication::LoadPictureAndCanvas(WindowHost& host, Dib& picture) {
   if (cappedWidth != s.LastPictureWidth || cappedHeight != s.LastPictureHeight) {
     s.LastPictureWidth = cappedWidth;
     s.LastPictureHeight = cappedHeight;
-    s.FirstCapture = 1;
+    s.FirstCapture = CaptureStep::Wanted;
   }
   picture = std::move(loaded->topLeft);
   CopyPictureToCanvas(picture, canvas_);
@@ -186,11 +186,12 @@ void KorvelApplication::PaintCycle(WindowHost& host) {
     return;
   }
   const ConstCanvasBytes fresh(canvas_.bytes.data(), kCanvasBytes);
-  if (s.PageId == kPageTop && s.FirstCapture == 1 && s.LightCoreMode == 0) {
+  if (s.PageId == kPageTop && s.FirstCapture == CaptureStep::Wanted &&
+      s.LightCoreMode == CoreMode::Idle) {
     LoadSavedFromBitmap(*planes_, fresh, kCanvasWidth, kCanvasHeight);
     LoadWorkFromBitmap(*planes_, fresh, kCanvasWidth, kCanvasHeight);
-    s.FirstCapture = 2;
-    s.LightCoreMode = 2;
+    s.FirstCapture = CaptureStep::Done;
+    s.LightCoreMode = kCaptureLock;
   }
   WriteRequestedKeeps(host);
   if (const PageEntry* page = FindPage(s.PageId)) {

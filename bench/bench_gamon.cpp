@@ -23,7 +23,7 @@ struct Fixture {
   std::unique_ptr<GamonTables> tables = std::make_unique<GamonTables>();
   std::vector<std::uint8_t> canvas = std::vector<std::uint8_t>(kCanvasBytes);
   ViewArea area;
-  int fineMove = 0;
+  FineMove fineMove = FineMove::None;
 
   Fixture() { sample::FillPhotoLike(planes->work, kCanvasWidth, kCanvasHeight); }
   ConstPlaneSetView Whole() const { return ViewOf(static_cast<const PlaneSet&>(planes->work)); }

@@ -5,7 +5,7 @@
 namespace korvel {
 
 struct AppointReadout {
-  int appointing = 0;
+  bool appointing = false;
   int readRed = 0;
   int readGreen = 0;
   int readBlue = 0;

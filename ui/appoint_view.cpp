@@ -17,7 +17,7 @@ std::string ThreeDigits(int value) {
 
 void DrawAppointReadout(PagePaint& paint, const AppointReadoutLayout& layout) {
   const AppointReadout& readout = paint.shared.Appointment;
-  if (readout.appointing != 1) return;
+  if (!readout.appointing) return;
   DrawLabel(paint, layout.red, ThreeDigits(readout.readRed), false);
   DrawLabel(paint, layout.green, ThreeDigits(readout.readGreen), false);
   DrawLabel(paint, layout.blue, ThreeDigits(readout.readBlue), false);

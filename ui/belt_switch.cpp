@@ -4,13 +4,13 @@
 namespace korvel {
 namespace {
 
-void Outline(Painter& painter, int left, int top, int right, int bottom) {
+void Outline(Painter& painter, const Rect& bar) {
   painter.SelectPen(1, kBeltOutline);
-  painter.MoveTo(left, top);
-  painter.LineTo(right, top);
-  painter.LineTo(right, bottom);
-  painter.LineTo(left, bottom);
-  painter.LineTo(left, top);
+  painter.MoveTo(bar.left, bar.top);
+  painter.LineTo(bar.right, bar.top);
+  painter.LineTo(bar.right, bar.bottom);
+  painter.LineTo(bar.left, bar.bottom);
+  painter.LineTo(bar.left, bar.top);
 }
 
 // Vertical lines from top to bottom at every column first..last inclusive.
@@ -39,36 +39,35 @@ void ClickBelt(const BeltSwitch& belt, BeltRange& range, int x, int middleMark) 
 }
 
 void DrawBelt(Painter& painter, const BeltSwitch& belt, const BeltRange& range) {
-  const int bottom = belt.y0 + kBeltHeight;
-  Outline(painter, belt.x0, belt.y0, belt.x0 + belt.width, bottom);
-  Band(painter, belt.color, belt.ColumnOf(range.start), belt.ColumnOf(range.end), belt.y0, bottom);
+  const Rect bar = belt.Area();
+  Outline(painter, bar);
+  Band(painter, belt.color, belt.ColumnOf(range.start), belt.ColumnOf(range.end), bar.top,
+       bar.bottom);
 }
 
 std::optional<int> DoubleBeltValueAt(const DoubleBeltSwitch& belt, int x, int y) {
   const int offset = x - belt.x0;
-  if (belt.UpperHit().ContainsStrict(x, y)) return offset * 100 / DoubleBeltSwitch::kWidth;
-  if (belt.LowerHit().ContainsStrict(x, y)) return offset * 900 / DoubleBeltSwitch::kWidth + 100;
+  if (belt.Upper().ContainsStrict(x, y)) return offset * 100 / DoubleBeltSwitch::kWidth;
+  if (belt.Lower().ContainsStrict(x, y)) return offset * 900 / DoubleBeltSwitch::kWidth + 100;
   return std::nullopt;
 }
 
 void DrawDoubleBeltUpper(Painter& painter, const DoubleBeltSwitch& belt, int value) {
   constexpr int w = DoubleBeltSwitch::kWidth;
-  const int top = belt.y0;
-  const int bottom = top + DoubleBeltSwitch::kBarHeight;
-  Outline(painter, belt.x0, top, belt.x0 + w, bottom);
+  const Rect bar = belt.Upper();
+  Outline(painter, bar);
   const int n = value > 100 ? w : value * w / 100;
-  Band(painter, belt.color, belt.x0, belt.x0 + n, top, bottom);
+  Band(painter, belt.color, bar.left, bar.left + n, bar.top, bar.bottom);
 }
 
 void DrawDoubleBeltLower(Painter& painter, const DoubleBeltSwitch& belt, int value) {
   constexpr int w = DoubleBeltSwitch::kWidth;
-  const int top = belt.y0 + DoubleBeltSwitch::kBarHeight;
-  const int bottom = top + DoubleBeltSwitch::kBarHeight;
-  Outline(painter, belt.x0, top, belt.x0 + w, bottom);
+  const Rect bar = belt.Lower();
+  Outline(painter, bar);
   int n = (value - 100) * w / 900;
   if (belt.lowerShowsFirstLineAlways && value < 100) n = 0;
   if (n < 0) return;
-  Band(painter, belt.color, belt.x0, belt.x0 + n, top, bottom);
+  Band(painter, belt.color, bar.left, bar.left + n, bar.top, bar.bottom);
 }
 
 }  // namespace korvel

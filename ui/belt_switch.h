@@ -21,7 +21,8 @@ struct BeltSwitch {
   int width = 52;
   ColorRef color = kBeltOutline;
 
-  constexpr Rect Hit() const { return {x0, y0, x0 + width, y0 + kBeltHeight}; }
+  // Where the bar is drawn and hit.
+  constexpr Rect Area() const { return {x0, y0, x0 + width, y0 + kBeltHeight}; }
   // The column of the range's middle; clicks left of it move the start.
   constexpr int MiddleMark(int start, int end) const {
     return (start + end) / 2 * width / 256 + x0;
@@ -57,10 +58,10 @@ struct DoubleBeltSwitch {
   // for 91..100 (the per-colour belts of the Filter page).
   bool lowerShowsFirstLineAlways = false;
 
-  constexpr Rect UpperHit() const { return {x0, y0, x0 + kWidth, y0 + kBarHeight}; }
-  constexpr Rect LowerHit() const {
-    return {x0, y0 + kBarHeight, x0 + kWidth, y0 + 2 * kBarHeight};
-  }
+  // Where each bar is drawn and hit.
+  constexpr Rect Upper() const { return {x0, y0, x0 + kWidth, y0 + kBarHeight}; }
+  constexpr Rect Area() const { return {x0, y0, x0 + kWidth, y0 + 2 * kBarHeight}; }
+  constexpr Rect Lower() const { return {x0, y0 + kBarHeight, x0 + kWidth, y0 + 2 * kBarHeight}; }
 };
 
 // The value a click sets (1..98 from the upper bar, 109..990 from the lower

@@ -20,8 +20,8 @@ constexpr std::array<std::array<std::string_view, 3>, 3> kDigitTexts{
 constexpr std::array<std::array<int, 3>, 3> kDigitValues{{{7, 8, 9}, {4, 5, 6}, {1, 2, 3}}};
 
 void AppendDigit(Calculator& calc, int digit) {
-  calc.ClearRequest = kCalcNoClear;
-  if (calc.CalcOperation != kCalcNoOperation) return;
+  calc.ClearRequest = PendingClear::None;
+  if (calc.CalcOperation != PendingOperation::None) return;
   ++calc.CalcDigits;
   if (calc.CalcDigits <= kCalcMaxDigits) {
     calc.CalcEntry = calc.CalcEntry * 10 + digit;
@@ -34,10 +34,10 @@ void AppendDigit(Calculator& calc, int digit) {
 
 void EndOperation(Calculator& calc) {
   calc.CalcAmount = 0;
-  calc.CalcOperation = kCalcNoOperation;
+  calc.CalcOperation = PendingOperation::None;
   calc.CalcEntry = 0;
   calc.CalcDigits = 0;
-  calc.ClampPending = 1;
+  calc.ClampPending = true;
 }
 
 KeypadKey Key(CalcKey key, std::string_view text, int x, int y, int width, ColorRef color,
@@ -50,19 +50,19 @@ KeypadKey Key(CalcKey key, std::string_view text, int x, int y, int width, Color
 bool PressCalculatorKey(Calculator& calc, CalcKey key) {
   switch (key) {
     case CalcKey::Label:
-      calc.CalculatorLit = calc.CalculatorLit == 0 ? 1 : 0;
-      return calc.CalculatorLit == 1;
+      calc.CalculatorLit = !calc.CalculatorLit;
+      return calc.CalculatorLit;
     case CalcKey::AllClear:
-      calc.ClearRequest = kCalcAllClear;
+      calc.ClearRequest = PendingClear::All;
       return true;
     case CalcKey::ClearEntry:
-      calc.ClearRequest = kCalcClearEntry;
+      calc.ClearRequest = PendingClear::Entry;
       return true;
     case CalcKey::Add:
-      calc.CalcOperation = kCalcAdd;
+      calc.CalcOperation = PendingOperation::Add;
       return true;
     case CalcKey::Subtract:
-      calc.CalcOperation = kCalcSubtract;
+      calc.CalcOperation = PendingOperation::Subtract;
       return true;
     default:
       AppendDigit(calc, static_cast<int>(key));
@@ -72,8 +72,8 @@ bool PressCalculatorKey(Calculator& calc, CalcKey key) {
 
 CalcPaintOutcome ApplyCalculator(Calculator& calc, std::span<const CalcTarget> boxes) {
   CalcPaintOutcome outcome;
-  const bool pending = calc.CalcOperation != kCalcNoOperation;
-  if (!pending && calc.ClearRequest != kCalcNoClear) {
+  const bool pending = calc.CalcOperation != PendingOperation::None;
+  if (!pending && calc.ClearRequest != PendingClear::None) {
     calc.CalcEntry = 0;
     calc.CalcDigits = 0;
   }
@@ -81,19 +81,19 @@ CalcPaintOutcome ApplyCalculator(Calculator& calc, std::span<const CalcTarget> b
     outcome.shownEntry = calc.CalcEntry;
     outcome.shownDigits = calc.CalcDigits;
   }
-  if (calc.CalcOperation == kCalcAdd) calc.CalcAmount = calc.CalcEntry;
-  if (calc.CalcOperation == kCalcSubtract) calc.CalcAmount = -calc.CalcEntry;
+  if (calc.CalcOperation == PendingOperation::Add) calc.CalcAmount = calc.CalcEntry;
+  if (calc.CalcOperation == PendingOperation::Subtract) calc.CalcAmount = -calc.CalcEntry;
 
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (calc.CalcOperation == kCalcNoOperation || !boxes[i].selected) continue;
+    if (calc.CalcOperation == PendingOperation::None || !boxes[i].selected) continue;
     *boxes[i].value += calc.CalcAmount;
     EndOperation(calc);
     outcome.changedBox = static_cast<int>(i);
   }
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (calc.ClearRequest != kCalcAllClear || !boxes[i].selected) continue;
+    if (calc.ClearRequest != PendingClear::All || !boxes[i].selected) continue;
     *boxes[i].value = 0;
-    calc.ClearRequest = kCalcNoClear;
+    calc.ClearRequest = PendingClear::None;
     EndOperation(calc);
     outcome.zeroedBox = static_cast<int>(i);
   }
@@ -101,8 +101,8 @@ CalcPaintOutcome ApplyCalculator(Calculator& calc, std::span<const CalcTarget> b
 }
 
 bool TakeClampPending(Calculator& calc) {
-  const bool due = calc.ClampPending == 1;
-  calc.ClampPending = 0;
+  const bool due = calc.ClampPending;
+  calc.ClampPending = false;
   return due;
 }
 
@@ -148,7 +148,7 @@ std::optional<CalcKey> KeypadKeyAt(const KeypadLayout& layout, int x, int y) {
 void DrawKeypad(Painter& painter, const KeypadLayout& layout, const Calculator& calc,
                 bool english) {
   for (const KeypadKey& key : KeypadKeys(layout)) {
-    const bool lit = key.key == CalcKey::Label && layout.labelShowsLit && calc.CalculatorLit == 1;
+    const bool lit = key.key == CalcKey::Label && layout.labelShowsLit && calc.CalculatorLit;
     DrawLabelBox(painter, key.box, english ? key.english : key.japanese,
                  lit ? LabelLook::Pressed : LabelLook::Raised);
   }

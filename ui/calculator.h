@@ -15,23 +15,23 @@
 namespace korvel {
 
 constexpr int kCalcMaxDigits = 4;
-constexpr int kCalcNoOperation = 0;
-constexpr int kCalcAdd = 1;
-constexpr int kCalcSubtract = 2;
-constexpr int kCalcNoClear = 0;
-constexpr int kCalcClearEntry = 1;
-constexpr int kCalcAllClear = 2;
+
+// The operation key pressed last, applied to the selected box at the next paint.
+enum class PendingOperation { None, Add, Subtract };
+// The clear key pressed last: the entry is cleared at the next paint, and
+// "all clear" also zeroes the selected box.
+enum class PendingClear { None, Entry, All };
 
 // One calculator for the whole program: the entry survives page changes, and
 // no page reset touches it except for CalculatorLit.
 struct Calculator {
-  int CalcEntry = 0;      // the number being typed, 0..9999
-  int CalcDigits = 0;     // digits in CalcEntry, 0..4
-  int CalcOperation = 0;  // kCalcNoOperation, kCalcAdd or kCalcSubtract
-  int CalcAmount = 0;     // the signed amount of the pending operation
-  int ClearRequest = 0;   // kCalcNoClear, kCalcClearEntry or kCalcAllClear
-  int ClampPending = 0;   // a value was changed; the page's clamps are due
-  int CalculatorLit = 0;  // the calculator label is drawn pressed
+  int CalcEntry = 0;   // the number being typed, 0..9999
+  int CalcDigits = 0;  // digits in CalcEntry, 0..4
+  PendingOperation CalcOperation = PendingOperation::None;
+  int CalcAmount = 0;  // the signed amount of the pending operation
+  PendingClear ClearRequest = PendingClear::None;
+  bool ClampPending = false;   // a value was changed; the page's clamps are due
+  bool CalculatorLit = false;  // the calculator label is drawn pressed
 };
 
 enum class CalcKey {
@@ -124,6 +124,12 @@ constexpr int kKeypadKeys = 16;
 // The sixteen keys in drawing order: label, all clear, 7..9, 4..6, 1..3, 0,
 // the entry display, plus, minus, clear entry.
 std::array<KeypadKey, kKeypadKeys> KeypadKeys(const KeypadLayout& layout);
+
+// The keys' hit rectangles all lie within this one.
+constexpr Rect KeypadArea(const KeypadLayout& layout) {
+  constexpr int kRightEdge = 92;
+  return {layout.labelHitLeft, layout.labelY, kRightEdge, layout.operatorRowY + kLabelBoxHeight};
+}
 
 std::optional<CalcKey> KeypadKeyAt(const KeypadLayout& layout, int x, int y);
 

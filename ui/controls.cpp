@@ -2,7 +2,6 @@
 #include "ui/controls.h"
 
 #include "ui/label_box.h"
-#include "ui/marks.h"
 
 namespace korvel {
 namespace {
@@ -47,10 +46,6 @@ void DrawRaisedBox(Painter& painter, int x, int y, int w, ColorRef color) {
 
 void DrawLabel(PagePaint& paint, const ControlLook& look, std::string_view text, bool pressed) {
   Painter& painter = paint.painter;
-  if (look.code == kResetMarkCode) {
-    ResetMark(painter, look.x, look.y, look.markUnit, look.markVariant);
-    return;
-  }
   paint.labels.text = text;
   painter.SetTextColor(look.textColor);
   if (look.font != LabelFont::Current) painter.SelectFont(LabelFontSpec(look.font));

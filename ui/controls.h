@@ -1,20 +1,19 @@
-// One table row per control: what it says, where and how it is drawn, when
-// it shows pressed, where it is hit and what a click does. A page paints and
-// hit-tests from the same rows, so the two cannot drift apart.
+// One table row per control: what it is, when the paint draws it, what it
+// says, where and how it is drawn, when it shows pressed, where it is hit and
+// what a click does. A page paints and hit-tests from the same rows, in the
+// table's order, so the two cannot drift apart.
 #pragma once
 
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "platform/expect.h"
 #include "platform/geometry.h"
+#include "ui/marks.h"
 #include "ui/page_context.h"
 
 namespace korvel {
 
-constexpr int kResetMarkCode = -1;
 constexpr ColorRef kLabelTextColor = Rgb(64, 64, 64);
 
 enum class BoxStyle {
@@ -26,7 +25,7 @@ enum class BoxStyle {
 // has selected last (the system font before any label font was selected).
 enum class LabelFont { Current, Height10, Height12, Height14 };
 
-// How a control looks, whatever page it is on.
+// How a label looks, whatever page it is on.
 struct ControlLook {
   int code = 0;
   int x = 0;
@@ -37,51 +36,125 @@ struct ControlLook {
   LabelFont font = LabelFont::Current;
   ColorRef textColor = kLabelTextColor;
   int textOffsetY = 0;
-  int markUnit = 6;
-  int markVariant = 0;
 };
 
-// Draws one control as the page's label drawer does: the text (kept in the
+// Draws one label as the page's label drawer does: the text (kept in the
 // shared buffer), then the pressed frame or the box.
 void DrawLabel(PagePaint& paint, const ControlLook& look, std::string_view text, bool pressed);
+
+// What a row is, which decides how it is drawn.
+enum class RowKind {
+  Label,    // text in a raised box
+  Heading,  // text only
+  Mark,     // the reset glyph
+  Widget,   // drawn, and hit where it answers, by the row's own functions
+  HitArea,  // never drawn: an area that only takes clicks
+};
+
+// When a page's paint draws a row. Each step draws its rows in table order;
+// the order matters, because a label without a font of its own writes in
+// the font the label before it left selected.
+enum class DrawPhase {
+  BeforeCanvas,  // before the page shows its canvas
+  AfterCanvas,   // once the canvas is shown, before the tab row
+  AfterTabRow,   // after the tab row, before the help comments
+  // Before the canvas, and once more after the help comments (the K.eye
+  // page's pass buttons, drawn again unpressed once the pass has run).
+  BeforeCanvasAndLast,
+  Last,
+};
+
+constexpr bool DrawnIn(DrawPhase rowPhase, DrawPhase step) {
+  if (rowPhase == DrawPhase::BeforeCanvasAndLast) {
+    return step == DrawPhase::BeforeCanvas || step == DrawPhase::Last;
+  }
+  return rowPhase == step;
+}
 
 // A row of a page's table; PageState is the page's own state struct.
 template <class PageState>
 struct ControlRow {
-  int code = 0;  // the page's label code, or kResetMarkCode for the reset glyph
+  using Pressed = bool (*)(const SharedState&, const PageState&);
+  using Action = void (*)(PageContext&, PageState&);
+  using TextOf = std::string (*)(const SharedState&, const PageState&);
+  using Draw = void (*)(PagePaint&, PageState&);
+  using Click = bool (*)(PageContext&, PageState&, int x, int y);
+
+  RowKind kind = RowKind::Label;
+  DrawPhase phase = DrawPhase::BeforeCanvas;
+  int code = 0;  // the page's label code
   std::string_view japanese;
   std::string_view english;
   int x = 0;
   int y = 0;
   int width = 88;
-  ColorRef color = kWhite;  // frame colour; for the reset glyph unused
-  BoxStyle box = BoxStyle::Raised;
+  ColorRef color = kWhite;  // frame colour
   LabelFont font = LabelFont::Current;
   ColorRef textColor = kLabelTextColor;
   // Text drawn at (x + 2, y + textOffsetY), or fitted into a framed box
   // (FitLabelText in ui/label_box.h).
   int textOffsetY = 0;
-  bool (*pressed)(const SharedState&, const PageState&) = nullptr;
+  Pressed pressed = nullptr;
   // Written only where the page is hit elsewhere than on the box; an empty
-  // rectangle means the box (x, y)-(x + width, y + 20).
+  // rectangle means the box (x, y)-(x + width, y + 20). A widget is asked
+  // about clicks only inside it.
   Rect hit{};
-  void (*action)(PageContext&, PageState&) = nullptr;  // none: not clickable
-  int markUnit = 6;                                    // reset glyph only
-  int markVariant = 0;                                 // reset glyph only
+  Action action = nullptr;  // none: a click anywhere in the hit area does nothing
+  int markUnit = 6;         // reset glyph only
+  int markVariant = 0;      // reset glyph only
   // Text computed from state (value boxes); overrides the two texts.
-  std::string (*textOf)(const SharedState&, const PageState&) = nullptr;
+  TextOf textOf = nullptr;
+  Draw draw = nullptr;  // widget only
+  // A click that depends on where it lands (widgets, and a label whose hit
+  // edge moves with the state); answers whether it took the click.
+  Click click = nullptr;
 
   constexpr Rect HitRect() const {
     const bool written = hit.left != 0 || hit.top != 0 || hit.right != 0 || hit.bottom != 0;
     return written ? hit : Rect{x, y, x + width, y + kLabelHeight};
   }
+  constexpr bool Clickable() const { return action != nullptr || click != nullptr; }
   constexpr ControlLook Look() const {
-    return {code, x, y, width, color, box, font, textColor, textOffsetY, markUnit, markVariant};
+    const BoxStyle box = kind == RowKind::Heading ? BoxStyle::Heading : BoxStyle::Raised;
+    return {code, x, y, width, color, box, font, textColor, textOffsetY};
+  }
+
+  // Changes written after a builder, for what only some rows of a kind have.
+  constexpr ControlRow Hits(Rect area) const { return With(&ControlRow::hit, area); }
+  constexpr ControlRow Does(Action a) const { return With(&ControlRow::action, a); }
+  constexpr ControlRow PressedWhen(Pressed p) const { return With(&ControlRow::pressed, p); }
+  constexpr ControlRow InFont(LabelFont f) const { return With(&ControlRow::font, f); }
+  constexpr ControlRow TextIn(ColorRef c) const { return With(&ControlRow::textColor, c); }
+  constexpr ControlRow TextDown(int dy) const { return With(&ControlRow::textOffsetY, dy); }
+  constexpr ControlRow ShowsText(TextOf t) const { return With(&ControlRow::textOf, t); }
+  constexpr ControlRow DrawnAt(DrawPhase p) const { return With(&ControlRow::phase, p); }
+  constexpr ControlRow Clicks(Click c) const { return With(&ControlRow::click, c); }
+
+ private:
+  template <class Field, class Value>
+  constexpr ControlRow With(Field ControlRow::*field, Value value) const {
+    ControlRow row = *this;
+    row.*field = value;
+    return row;
   }
 };
 
+// Draws one row as its kind asks.
 template <class PageState>
-void DrawControl(PagePaint& paint, const PageState& page, const ControlRow<PageState>& row) {
+void DrawRow(PagePaint& paint, PageState& page, const ControlRow<PageState>& row) {
+  switch (row.kind) {
+    case RowKind::Mark:
+      ResetMark(paint.painter, row.x, row.y, row.markUnit, row.markVariant);
+      return;
+    case RowKind::Widget:
+      if (row.draw != nullptr) row.draw(paint, page);
+      return;
+    case RowKind::HitArea:
+      return;
+    case RowKind::Label:
+    case RowKind::Heading:
+      break;
+  }
   const bool pressed = row.pressed != nullptr && row.pressed(paint.shared, page);
   if (row.textOf != nullptr) {
     DrawLabel(paint, row.Look(), row.textOf(paint.shared, page), pressed);
@@ -90,31 +163,27 @@ void DrawControl(PagePaint& paint, const PageState& page, const ControlRow<PageS
   }
 }
 
-// Draws the controls with the given codes, in the order given. A code the
-// table lacks is a programming error.
+// Draws, in table order, the rows of one step of the page's paint.
 template <class PageState>
-void DrawControls(PagePaint& paint, const PageState& page,
-                  std::span<const ControlRow<PageState>> table, std::initializer_list<int> codes) {
-  for (int code : codes) {
-    const ControlRow<PageState>* found = nullptr;
-    for (const ControlRow<PageState>& row : table) {
-      if (row.code == code) {
-        found = &row;
-        break;
-      }
-    }
-    KORVEL_EXPECT(found != nullptr, "label code missing from the page's control table");
-    if (found != nullptr) DrawControl(paint, page, *found);
+void DrawRows(PagePaint& paint, PageState& page, std::span<const ControlRow<PageState>> table,
+              DrawPhase step) {
+  for (const ControlRow<PageState>& row : table) {
+    if (DrawnIn(row.phase, step)) DrawRow(paint, page, row);
   }
 }
 
-// Runs the action of the first row, in table order, whose hit rectangle
-// strictly contains (x, y). Returns whether one was hit.
+// Runs the first row, in table order, whose hit rectangle strictly contains
+// (x, y) and that takes the click: its action, or its widget's click.
+// Returns whether one was hit.
 template <class PageState>
 bool ClickControls(PageContext& context, PageState& page,
                    std::span<const ControlRow<PageState>> table, int x, int y) {
   for (const ControlRow<PageState>& row : table) {
-    if (row.action == nullptr || !row.HitRect().ContainsStrict(x, y)) continue;
+    if (!row.Clickable() || !row.HitRect().ContainsStrict(x, y)) continue;
+    if (row.click != nullptr) {
+      if (row.click(context, page, x, y)) return true;
+      continue;
+    }
     row.action(context, page);
     return true;
   }

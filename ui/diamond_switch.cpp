@@ -25,11 +25,13 @@ int StepWithin(int value, int direction, int increment, int lo, int hi) {
 }
 
 void DrawLeftRightSwitch(Painter& painter, const DiamondSwitch& diamond) {
-  LeftRightDiamond(painter, diamond.x0, diamond.y0, diamond.color, kDiamondSize);
+  const Rect area = diamond.Area();
+  LeftRightDiamond(painter, area.left, area.top, diamond.color, kDiamondSize);
 }
 
 void DrawUpDownSwitch(Painter& painter, const DiamondSwitch& diamond) {
-  UpDownDiamond(painter, diamond.x0, diamond.y0, diamond.color, kDiamondSize);
+  const Rect area = diamond.Area();
+  UpDownDiamond(painter, area.left, area.top, diamond.color, kDiamondSize);
 }
 
 }  // namespace korvel

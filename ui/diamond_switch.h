@@ -15,6 +15,8 @@ struct DiamondSwitch {
   int y0 = 0;
   ColorRef color = kBlack;
 
+  // Where the glyph is drawn; each half below is hit.
+  constexpr Rect Area() const { return {x0, y0, x0 + kDiamondSize, y0 + kDiamondSize}; }
   // Left/right: the left half lowers, the right half raises.
   constexpr Rect LeftHalf() const { return {x0, y0, x0 + 10, y0 + kDiamondSize}; }
   constexpr Rect RightHalf() const { return {x0 + 10, y0, x0 + kDiamondSize, y0 + kDiamondSize}; }

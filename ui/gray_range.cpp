@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "ui/layout.h"
 #include "ui/marks.h"
 
 namespace korvel {
@@ -16,17 +17,10 @@ constexpr long double kGreenWeight = static_cast<long double>(0.587);
 constexpr long double kBlueWeight = static_cast<long double>(0.114);
 
 constexpr ColorRef kGrayBeltOutline = Rgb(192, 192, 192);
-constexpr int kGrayDiamondSize = 20;
-constexpr int kLeftDiamondX = 2;
-constexpr int kRightDiamondX = 78;
 constexpr int kGrayDiamondStep = 8;
 
 bool IsByte(int v) {
   return static_cast<unsigned>(v) <= 255u;
-}
-
-bool Inside(int v, int low, int high) {
-  return low < v && v < high;
 }
 
 }  // namespace
@@ -49,11 +43,12 @@ int AppointGray(int red, int green, int blue) {
 bool ReadAtPointer(AppointReadout& readout, ConstPlaneSetView work, int pointerX, int pointerY) {
   const int w = work.Width();
   const int h = work.Height();
-  if (!Inside(pointerX, 100, 100 + w) || !Inside(pointerY, 32, 32 + h)) return false;
-  const int column = pointerX - 100;
+  const Rect image{kCanvasLeft, kCanvasTop, kCanvasLeft + w, kCanvasTop + h};
+  if (!image.ContainsStrict(pointerX, pointerY)) return false;
+  const int column = pointerX - kCanvasLeft;
   // Plane rows count up from the bottom, so this is the display row just
   // above the one under the pointer.
-  const int row = h - (pointerY - 32);
+  const int row = h - (pointerY - kCanvasTop);
   readout.readRed = work.red.At(column, row);
   readout.readGreen = work.green.At(column, row);
   readout.readBlue = work.blue.At(column, row);
@@ -77,11 +72,11 @@ void ClearAppointment(AppointReadout& readout) {
 }
 
 void ToggleAppoint(AppointReadout& readout, bool forgetLastRead) {
-  if (readout.appointing != 0) {
-    readout.appointing = 0;
+  if (readout.appointing) {
+    readout.appointing = false;
     return;
   }
-  readout.appointing = 1;
+  readout.appointing = true;
   readout.appointedMin = 255;
   readout.appointedMax = 0;
   if (forgetLastRead) {
@@ -91,21 +86,19 @@ void ToggleAppoint(AppointReadout& readout, bool forgetLastRead) {
 
 BeltClick ClickGrayBelt(const GrayBelt& belt, GrayRange& range, AppointReadout& readout, int x,
                         int y) {
-  if (!Inside(y, belt.y0, belt.y0 + kGrayDiamondSize)) return BeltClick::Missed;
-  const int leftMiddle = kLeftDiamondX + kGrayDiamondSize / 2;
-  const int rightMiddle = kRightDiamondX + kGrayDiamondSize / 2;
-  if (Inside(x, kLeftDiamondX, leftMiddle)) {
-    readout.appointing = 0;
+  const GrayBeltParts parts = GrayBeltLayout(belt);
+  if (parts.fDown.ContainsStrict(x, y)) {
+    readout.appointing = false;
     range.f = std::max(range.f - kGrayDiamondStep, 0);
     return BeltClick::LeftDiamond;
   }
-  if (Inside(x, leftMiddle, kLeftDiamondX + kGrayDiamondSize)) {
-    readout.appointing = 0;
+  if (parts.fUp.ContainsStrict(x, y)) {
+    readout.appointing = false;
     range.f = std::min(range.f + kGrayDiamondStep, range.t - belt.gap);
     return BeltClick::LeftDiamond;
   }
-  if (Inside(x, kBeltLeft, kBeltRight)) {
-    readout.appointing = 0;
+  if (parts.belt.ContainsStrict(x, y)) {
+    readout.appointing = false;
     const int middle = kBeltLeft + (kBeltWidth * (range.f + range.t)) / 510;
     const int value = (255 * (x - kBeltLeft)) / kBeltWidth;
     if (x < middle) {
@@ -117,13 +110,13 @@ BeltClick ClickGrayBelt(const GrayBelt& belt, GrayRange& range, AppointReadout& 
     }
     return BeltClick::Belt;
   }
-  if (Inside(x, kRightDiamondX, rightMiddle)) {
-    readout.appointing = 0;
+  if (parts.tDown.ContainsStrict(x, y)) {
+    readout.appointing = false;
     range.t = std::max(range.t - kGrayDiamondStep, range.f + belt.gap);
     return BeltClick::RightDiamond;
   }
-  if (Inside(x, rightMiddle, kRightDiamondX + kGrayDiamondSize)) {
-    readout.appointing = 0;
+  if (parts.tUp.ContainsStrict(x, y)) {
+    readout.appointing = false;
     range.t = std::min(range.t + kGrayDiamondStep, 255);
     return BeltClick::RightDiamond;
   }
@@ -136,20 +129,22 @@ BeltBand BeltBandOf(const GrayRange& range) {
 }
 
 void DrawGrayBelt(Painter& painter, const GrayBelt& belt, const GrayRange& range) {
-  LeftRightDiamond(painter, kLeftDiamondX, belt.y0, belt.color, kGrayDiamondSize);
+  const GrayBeltParts parts = GrayBeltLayout(belt);
+  LeftRightDiamond(painter, parts.fDown.left, parts.fDown.top, belt.color, kGrayDiamondSize);
+  const Rect& bar = parts.belt;
   painter.SelectPen(1, kGrayBeltOutline);
-  painter.MoveTo(kBeltLeft, belt.y0);
-  painter.LineTo(kBeltRight, belt.y0);
-  painter.LineTo(kBeltRight, belt.y0 + kGrayDiamondSize);
-  painter.LineTo(kBeltLeft, belt.y0 + kGrayDiamondSize);
-  painter.LineTo(kBeltLeft, belt.y0);
+  painter.MoveTo(bar.left, bar.top);
+  painter.LineTo(bar.right, bar.top);
+  painter.LineTo(bar.right, bar.bottom);
+  painter.LineTo(bar.left, bar.bottom);
+  painter.LineTo(bar.left, bar.top);
   const BeltBand band = BeltBandOf(range);
   painter.SelectPen(1, belt.color);
   for (int x = band.first; x <= band.last; ++x) {
-    painter.MoveTo(x, belt.y0);
-    painter.LineTo(x, belt.y0 + kGrayDiamondSize);
+    painter.MoveTo(x, bar.top);
+    painter.LineTo(x, bar.bottom);
   }
-  LeftRightDiamond(painter, kRightDiamondX, belt.y0, belt.color, kGrayDiamondSize);
+  LeftRightDiamond(painter, parts.tDown.left, parts.tDown.top, belt.color, kGrayDiamondSize);
 }
 
 void NormaliseContourRange(GrayRange& range, int& drawStep) {

@@ -5,6 +5,7 @@
 
 #include "image/plane_view.h"
 #include "platform/color.h"
+#include "platform/geometry.h"
 #include "platform/painter.h"
 #include "ui/appoint_readout.h"
 
@@ -61,6 +62,27 @@ struct GrayBelt {
 constexpr int kBeltLeft = 24;
 constexpr int kBeltRight = 76;
 constexpr int kBeltWidth = kBeltRight - kBeltLeft;
+constexpr int kGrayDiamondSize = 20;
+
+// The switch's parts, where each is drawn and hit: the left diamond's halves
+// (f down, f up), the belt, the right diamond's halves (t down, t up).
+struct GrayBeltParts {
+  Rect fDown, fUp, belt, tDown, tUp;
+  constexpr Rect Area() const { return {fDown.left, fDown.top, tUp.right, tUp.bottom}; }
+};
+
+constexpr GrayBeltParts GrayBeltLayout(const GrayBelt& belt) {
+  constexpr int kLeftDiamondX = 2;
+  constexpr int kRightDiamondX = 78;
+  constexpr int half = kGrayDiamondSize / 2;
+  const int top = belt.y0;
+  const int bottom = belt.y0 + kGrayDiamondSize;
+  return {{kLeftDiamondX, top, kLeftDiamondX + half, bottom},
+          {kLeftDiamondX + half, top, kLeftDiamondX + kGrayDiamondSize, bottom},
+          {kBeltLeft, top, kBeltRight, bottom},
+          {kRightDiamondX, top, kRightDiamondX + half, bottom},
+          {kRightDiamondX + half, top, kRightDiamondX + kGrayDiamondSize, bottom}};
+}
 
 enum class BeltClick {
   Missed,        // outside the switch: nothing changed

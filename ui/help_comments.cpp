@@ -21,4 +21,10 @@ void DrawHelpComment(Painter& painter, int number, Language language) {
   }
 }
 
+bool TakeCommentRequest(SharedState& shared, CommentRequest request) {
+  if (shared.PageCommentRequest != request) return false;
+  shared.PageCommentRequest = CommentRequest::None;
+  return true;
+}
+
 }  // namespace korvel

@@ -1,6 +1,7 @@
 // What a page's click actions and paint section work with.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "image/channel_stats.h"
@@ -10,6 +11,7 @@
 #include "platform/window_host.h"
 #include "platform/worker_pool.h"
 #include "ui/layout.h"
+#include "ui/page_tab.h"
 #include "ui/picture_files.h"
 #include "ui/shared_state.h"
 
@@ -31,9 +33,11 @@ class PageLinks {
   // Enters a page as its tab would from the active page (the Map page's
   // act control enters the Develop page).
   virtual void EnterPage(PageContext& context, int pageId) = 0;
-  // Asks the Map page to show one of its comments at its next paint (the
-  // Develop page's entry asks for the view-area comment).
-  virtual void RequestMapComment(int selector) = 0;
+  // Ask the Map page to show one of its comments at its next paint: the
+  // Develop page's entry asks for the view-area comment, the Gamon page's
+  // fine-move heading for the fine-move comment.
+  virtual void RequestMapViewAreaComment() = 0;
+  virtual void RequestMapFineMoveComment() = 0;
 };
 
 // The label drawers' shared text buffer: a label code missing from a page's
@@ -48,6 +52,9 @@ struct PageContext {
   ChannelStats& stats;
   WindowHost& host;
   PageLinks& links;
+  // Every page's tab, in the registry's order; the tab row draws and hits
+  // from it.
+  std::span<const PageTab> tabs = {};
 
   // Keep writes and reads report here, in the interface language, and
   // are recorded for the exit question.

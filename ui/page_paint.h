@@ -23,21 +23,28 @@ inline void SaveShownPictureAs(PageContext& context) {
 
 // A keep asked for by request: the picture on show becomes WorkPlanes and is
 // written to the keep slot, then the request is answered.
-inline void ServeKeepRequest(PagePaint& paint, int& request, KeepSlot slot) {
-  if (request != 1) return;
+inline void ServeKeepRequest(PagePaint& paint, bool& request, KeepSlot slot) {
+  if (!request) return;
   LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   WriteKeepSlot(paint.Keeps(), slot, KeepSource::WorkPlanes, {}, paint.planes,
                 paint.shared.ViewScale);
-  request = 0;
+  request = false;
 }
 
 // A save asked for by request: the picture on show becomes WorkPlanes, and
 // the request is answered before the save-as dialog opens over the window.
-inline void ServeSaveRequest(PagePaint& paint, int& request) {
-  if (request != 1) return;
+inline void ServeSaveRequest(PagePaint& paint, bool& request) {
+  if (!request) return;
   LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  request = 0;
+  request = false;
   SaveShownPictureAs(paint);
+}
+
+// The keep and the save-as of the Map, Develop and K.eye pages: the picture
+// on show is kept in the page's slot, then the save-as dialog opens.
+inline void ServeKeepAndSaveRequests(PagePaint& paint, KeepSlot keepSlot) {
+  ServeKeepRequest(paint, paint.shared.KeepRequest, keepSlot);
+  ServeSaveRequest(paint, paint.shared.SaveAsRequest);
 }
 
 }  // namespace korvel

@@ -28,16 +28,55 @@ enum PageCode : int {
   kPageGamon = 13,
 };
 
+// Which keep slot the next paint writes from the fresh canvas, if any.
 constexpr int kNoKeepSelector = 99;
-constexpr int kNoPageComment = 99;
-constexpr int kOpenKeepMarkerSet = 111;
+
+// Whether the next Top page paint fills both plane sets from the picture.
+enum class CaptureStep {
+  NotWanted,  // the Top tab: the planes keep the work of the other pages
+  Wanted,     // at start, after an open and for a picture of another size
+  Done,
+};
+
+// The Filter page's light-core mode: one value for four exclusive states.
+enum class CoreMode {
+  Idle,
+  On,                // the light core is applied ("action" lit)
+  StartBoxSelected,  // the start value box is the calculator's target
+  EndBoxSelected,    // the end value box is the calculator's target
+};
+// The Top page's first capture runs only while the mode is Idle and leaves
+// this value behind, so it captures once; the Filter page's entry and both
+// Top resets make the mode Idle again.
+constexpr CoreMode kCaptureLock = CoreMode::StartBoxSelected;
+
+// Which page introduction, or the calculator's comment, the next paint
+// shows. The page that shows it answers the request.
+enum class CommentRequest {
+  TopIntroduction,
+  // One request for the Filter and the Fruit page, each showing its own
+  // introduction. The Dyeing and Dark titles ask for it too; their pages
+  // show no comment, so it waits for one of those two pages.
+  FilterOrFruitIntroduction,
+  MapIntroduction,
+  DevelopIntroduction,
+  KeyeIntroduction,
+  ContourIntroduction,
+  AddIntroduction,
+  Calculator,  // a calculator key of the Filter, Contour or Add page
+  None,
+};
+
+// The K.eye page's window size: set by its pass buttons, cleared by its
+// reset and by the Top page.
+enum class KeyeSizeSelector { None, Window16 };
 
 struct SharedState {
   int PageId = kPageTop;
   Language UiLanguage = Language::Japanese;
   int PointerX = 0;
   int PointerY = 0;
-  int OpenRequest = 1;
+  bool OpenRequest = true;
   std::string CurrentImageFile;       // full path of the chosen picture
   std::string CurrentImageFileTitle;  // its name without the folder
   int CanvasWidth = 0;                // 960 once a picture has loaded
@@ -47,32 +86,29 @@ struct SharedState {
   int ImageTop = 0;
   int LastPictureWidth = 960;
   int LastPictureHeight = 672;
-  int FirstCapture = 1;
-  int LightCoreMode = 0;
-  // Which keep slot the next paint writes from the fresh canvas (the Fruit
-  // and colour pages set it).
+  CaptureStep FirstCapture = CaptureStep::Wanted;
+  CoreMode LightCoreMode = CoreMode::Idle;
+  // Which keep slot the next paint writes from the fresh canvas (the Map
+  // and Gamon pages' "get image" set it).
   int KeepSelector = kNoKeepSelector;
-  // 111 on the Filter page: the next paint keeps the fresh canvas as KEEP1.
-  int OpenKeepMarker = 0;
-  int RecallRequest = 0;
-  int SaveAsRequest = 0;
-  int ColourSaveRequest = 0;  // the Filter page's colour save and keep
-  int KeepRequest = 0;
-  int ColourKeepRequest = 0;
-  int MapReturnFlag = 0;   // the Map page reloads KEEP2 on return from Develop
-  int DevelopRequest = 0;  // the Develop page develops at its first paint
-  // 1 while the Fruit, Dyeing or Dark page's change is on. One switch for the
-  // three pages: the Dyeing and Dark resets also switch off a Fruit composition.
-  int TransformActive = 0;
+  // The K.eye page's next paint reads its entry keep again; every page's
+  // entry drops the request.
+  bool RecallRequest = false;
+  bool SaveAsRequest = false;
+  bool ColourSaveRequest = false;  // the colour pages' save
+  bool KeepRequest = false;
+  bool ColourKeepRequest = false;  // the Filter and colour pages' keep
+  // On while the Fruit, Dyeing or Dark page's change is on. One switch for
+  // the three pages: the Dyeing and Dark resets also switch off a Fruit
+  // composition.
+  bool TransformActive = false;
   int ViewScale = 1;
-  ViewArea viewArea;                    // moved and sized by the Map and Gamon pages
-  int FineMoveRequest = kFineMoveNone;  // an arrow click the next paint carries out
-  int ColourListShown = 0;              // 1: the frame colour list is drawn
-  int PageCommentRequest = 0;
-  int HelpSwitch = 1;
-  int KeepDeleteAnswer = 0;
-  int KeSizeSelector = 0;
-  int KeVariant = 1;
+  ViewArea viewArea;                          // moved and sized by the Map and Gamon pages
+  FineMove FineMoveRequest = FineMove::None;  // an arrow click the next paint carries out
+  bool ColourListShown = false;               // the frame colour list is drawn
+  CommentRequest PageCommentRequest = CommentRequest::TopIntroduction;
+  bool HelpSwitch = true;  // the Top page's comments are shown
+  KeyeSizeSelector KeSizeSelector = KeyeSizeSelector::None;
   // One calculator for the Filter, Contour and Add pages; its entry
   // survives page changes.
   Calculator calculator;

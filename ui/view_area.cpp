@@ -44,24 +44,24 @@ int FineMoveStep(int viewScale) {
   return kFineMoveBase / std::max(viewScale, 1);
 }
 
-void ApplyFineMove(ViewArea& area, int& fineMoveRequest, int step) {
+void ApplyFineMove(ViewArea& area, FineMove& fineMoveRequest, int step) {
   switch (fineMoveRequest) {
-    case kFineMoveUp:
+    case FineMove::Up:
       area.y0 += step;
       break;
-    case kFineMoveLeft:
+    case FineMove::Left:
       area.x0 -= step;
       break;
-    case kFineMoveRight:
+    case FineMove::Right:
       area.x0 += step;
       break;
-    case kFineMoveDown:
+    case FineMove::Down:
       area.y0 -= step;
       break;
     default:
       break;
   }
-  fineMoveRequest = kFineMoveNone;
+  fineMoveRequest = FineMove::None;
 }
 
 ViewAreaSize ViewAreaSizeFor(int viewScale, int sourceWidth, int sourceHeight) {
@@ -71,7 +71,7 @@ ViewAreaSize ViewAreaSizeFor(int viewScale, int sourceWidth, int sourceHeight) {
   return {kDevelopedWidth / viewScale, kDevelopedHeight / viewScale};
 }
 
-void ViewAreaUpdate(ViewArea& area, int& fineMoveRequest, int viewScale, int sourceWidth,
+void ViewAreaUpdate(ViewArea& area, FineMove& fineMoveRequest, int viewScale, int sourceWidth,
                     int sourceHeight) {
   const ViewArea before = area;
   const ViewAreaSize size = ViewAreaSizeFor(viewScale, sourceWidth, sourceHeight);
@@ -114,7 +114,7 @@ void ViewFrame(Painter& painter, const ViewArea& area, ColorRef colour) {
 }
 
 void FrameColourList(Painter& painter, Language language) {
-  const int bottom = kFrameColourListTop + kFrameColourCount * kFrameColourRowHeight;
+  const int bottom = FrameColourListRow(kFrameColourCount - 1).bottom;
   painter.SelectPen(1, kListGrey);
   painter.MoveTo(kFrameColourListLeft, kFrameColourListTop);
   painter.LineTo(kFrameColourListRight, kFrameColourListTop);
@@ -122,22 +122,20 @@ void FrameColourList(Painter& painter, Language language) {
   painter.LineTo(kFrameColourListLeft, bottom);
   painter.LineTo(kFrameColourListLeft, kFrameColourListTop);
   for (int k = 1; k < kFrameColourCount; ++k) {
-    const int y = kFrameColourListTop + k * kFrameColourRowHeight;
+    const int y = FrameColourListRow(k).top;
     painter.MoveTo(kFrameColourListLeft, y);
     painter.LineTo(kFrameColourListRight, y);
   }
   const int x = language == Language::English ? kEnglishNameX : kJapaneseNameX;
   for (int k = 0; k < kFrameColourCount; ++k) {
-    painter.TextOut(x, kFrameColourListTop + k * kFrameColourRowHeight,
-                    FrameColourName(k, language));
+    painter.TextOut(x, FrameColourListRow(k).top, FrameColourName(k, language));
   }
 }
 
 int FrameColourListRowAt(int x, int y) {
-  if (x <= kListHitLeft || x >= kFrameColourListRight) return -1;
   for (int k = 0; k < kFrameColourCount; ++k) {
-    const int top = kFrameColourListTop + k * kFrameColourRowHeight;
-    if (top < y && y < top + kFrameColourRowHeight) return k;
+    const Rect row = FrameColourListRow(k);
+    if (Rect{kListHitLeft, row.top, row.right, row.bottom}.ContainsStrict(x, y)) return k;
   }
   return -1;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/color.h"
+#include "platform/geometry.h"
 #include "platform/language.h"
 #include "platform/painter.h"
 
@@ -23,13 +24,7 @@ struct ViewArea {
 
 // What the four arrow buttons ask for (the shared FineMoveRequest); the
 // next paint moves the area once and clears the request.
-enum FineMoveCode : int {
-  kFineMoveNone = 0,
-  kFineMoveUp = 1,
-  kFineMoveLeft = 2,
-  kFineMoveRight = 3,
-  kFineMoveDown = 4,
-};
+enum class FineMove { None, Up, Left, Right, Down };
 
 // Pixels one arrow click moves the area: 32 at x1, 16 at x2, 8 at x4. A
 // scale below 1 is taken as 1.
@@ -38,7 +33,7 @@ int FineMoveStep(int viewScale);
 // Moves the area one step in the requested direction (up raises y0, the row
 // count runs from the bottom) and clears the request. No clamping: each page
 // clamps by its own rules afterwards.
-void ApplyFineMove(ViewArea& area, int& fineMoveRequest, int step);
+void ApplyFineMove(ViewArea& area, FineMove& fineMoveRequest, int step);
 
 // Width and height of the area the Map page develops: at x1 the picture as
 // stored, each side capped at the canvas (960 x 672); at any other scale the
@@ -55,7 +50,7 @@ ViewAreaSize ViewAreaSizeFor(int viewScale, int sourceWidth, int sourceHeight);
 // clamps the area into the 960 x 672 canvas. The clamps run left bound
 // after right bound and bottom bound after top bound, so an area larger
 // than the canvas starts at 0.
-void ViewAreaUpdate(ViewArea& area, int& fineMoveRequest, int viewScale, int sourceWidth,
+void ViewAreaUpdate(ViewArea& area, FineMove& fineMoveRequest, int viewScale, int sourceWidth,
                     int sourceHeight);
 
 // The six frame colours, chosen by index 0 .. 5 from the FrameColourList.
@@ -81,6 +76,11 @@ constexpr int kFrameColourListLeft = 8;
 constexpr int kFrameColourListRight = 92;
 constexpr int kFrameColourListTop = 538;
 constexpr int kFrameColourRowHeight = 20;
+// Row k's box, where it is drawn; the hit reaches a little further left.
+constexpr Rect FrameColourListRow(int k) {
+  const int top = kFrameColourListTop + k * kFrameColourRowHeight;
+  return {kFrameColourListLeft, top, kFrameColourListRight, top + kFrameColourRowHeight};
+}
 void FrameColourList(Painter& painter, Language language);
 // The list row under (x, y), or -1. Rows answer whether or not the list is
 // shown.

@@ -94,7 +94,7 @@ const std::array<NodColourSet, 3>& BuiltInNodColourSets() {
 }
 
 void ResetAddPage(AddColourState& state, AppointReadout& readout) {
-  readout.appointing = 0;
+  readout.appointing = false;
   ClearAppointment(readout);
   state.range = GrayRange{};
   state.level = kAddLevelNone;
@@ -104,7 +104,7 @@ void ResetAddPage(AddColourState& state, AppointReadout& readout) {
 }
 
 void FullResetAdd(AddColourState& state, AppointReadout& readout) {
-  readout.appointing = 0;
+  readout.appointing = false;
   ClearAppointment(readout);
   state.range = GrayRange{};
   state.level = kAddLevelNone;

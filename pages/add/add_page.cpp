@@ -1,19 +1,16 @@
-// Add page controls, in the order a click tests them, and its paint section.
+// Add page controls, in the order the paint draws them, and its paint
+// section.
 #include "pages/add/add_page.h"
 
 #include <array>
 #include <string>
 
 #include "image/keep_slots.h"
-#include "image/plane_view.h"
-#include "ui/appoint_view.h"
-#include "ui/calculator.h"
-#include "ui/control_rows.h"
-#include "ui/gray_range.h"
 #include "ui/help_comments.h"
 #include "ui/page_paint.h"
+#include "ui/range_panel.h"
 #include "ui/tab_bar.h"
-#include "ui/value_box.h"
+#include "ui/widget_rows.h"
 
 namespace korvel {
 namespace {
@@ -22,13 +19,13 @@ constexpr ColorRef kRangeColor = Rgb(200, 200, 40);
 constexpr ColorRef kLevelColor = Rgb(220, 240, 40);
 constexpr ColorRef kSetColor = Rgb(20, 240, 200);
 constexpr ColorRef kIdleGrey = Rgb(220, 220, 220);
-constexpr ColorRef kCaptionText = Rgb(128, 128, 128);
 constexpr GrayBelt kBelt{.y0 = 316, .color = kRangeColor, .gap = 7};
 constexpr Rect kAppointHit{4, 226, 92, 246};
-constexpr Rect kLevelBeltHit{8, 434, 92, 454};
-constexpr int kLevelBeltTop = 434;
-constexpr int kLevelBeltBottom = 455;
-constexpr int kCalculatorComment = 11;
+// The level belt as drawn; its bottom line takes no clicks.
+constexpr Rect kLevelBelt{kLevelBeltLeft, 434, kLevelBeltRight, 455};
+constexpr Rect kLevelBeltHit{kLevelBelt.left, kLevelBelt.top, kLevelBelt.right,
+                             kLevelBelt.bottom - 1};
+constexpr int kIntroductionComment = 12;
 // The keypad sits lower than the Filter page's; its label is never drawn lit.
 constexpr KeypadLayout kAddKeypad{.labelY = 571,
                                   .labelHitLeft = 4,
@@ -41,35 +38,28 @@ constexpr KeypadLayout kAddKeypad{.labelY = 571,
                                   .entryX = 74,
                                   .entryY = 658};
 
-// Help topics of the page's clicks and the comments that explain them.
-enum AddTopic : int {
-  kTopicReset = 1,
-  kTopicNodColour = 2,
-  kTopicSetArea = 3,
-  kTopicAppoint = 4,
-  kTopicBelt = 5,
-  kTopicAddColour = 6,
-  kTopicSave = 7,
-  kTopicKeep = 8,
-  kTopicRange = 9,
-};
-constexpr std::array<int, 10> kTopicComments = {0, 74, 75, 76, 77, 78, 80, 81, 82, 79};
+constexpr std::array<TopicComment<AddTopic>, 9> kTopicComments = {{
+    {AddTopic::Reset, 74, 74},
+    {AddTopic::NodColour, 75, 75},
+    {AddTopic::SetArea, 76, 76},
+    {AddTopic::Appoint, 77, 77},
+    {AddTopic::Belt, 78, 78},
+    {AddTopic::AddColour, 80, 80},
+    {AddTopic::Save, 81, 81},
+    {AddTopic::Keep, 82, 82},
+    {AddTopic::Range, 79, 79},
+}};
 
-// Label codes of the page's table; the hit-only areas have codes no label uses.
+// Label codes of the page's table.
 enum AddCode : int {
-  kTitle = 99,
   kNodHeading = 107,
   kSetClass = 108,
   kSetA = 7,
   kSetB = 8,
   kSetC = 9,
-  kSwatchArea = 170,
   kSetAreaHeading = 98,
-  kAppointSwitch = 60,
-  kReadoutArea = 161,
   kRangeCaption = 111,
   kFromBox = 31,
-  kTilde = 44,
   kToBox = 32,
   kAddHeading = 45,
   kSoft = 4,
@@ -80,234 +70,146 @@ enum AddCode : int {
   kKeep = 91,
 };
 
-using Row = ControlRow<AddPageState>;
+using Panel = RangePanel<AddPageState, &AddPageState::add>;
+using Make = Panel::Make;
+using Row = Panel::Row;
 
-void Topic(AddPageState& page, int topic) {
+void Topic(AddPageState& page, AddTopic topic) {
   page.AddCommentSelector = topic;
+}
+template <AddTopic Value>
+void Explain(PageContext&, AddPageState& page) {
+  Topic(page, Value);
 }
 
 void ShowIntroduction(PageContext& c, AddPageState&) {
-  c.shared.PageCommentRequest = kPageAdd;
+  c.shared.PageCommentRequest = CommentRequest::AddIntroduction;
 }
 
 void FullResetClick(PageContext& c, AddPageState& page) {
   FullResetAdd(page.add, c.shared.Appointment);
-  c.shared.calculator.CalculatorLit = 0;
-  Topic(page, kTopicReset);
+  c.shared.calculator.CalculatorLit = false;
+  Topic(page, AddTopic::Reset);
 }
 
 void ModeResetClick(PageContext& c, AddPageState& page) {
   ModeResetAdd(page.add, c.shared.Appointment);
-  c.shared.calculator.CalculatorLit = 0;
-  Topic(page, kTopicReset);
-}
-
-void NodColourTopic(PageContext&, AddPageState& page) {
-  Topic(page, kTopicNodColour);
+  c.shared.calculator.CalculatorLit = false;
+  Topic(page, AddTopic::Reset);
 }
 
 void SelectSetA(PageContext&, AddPageState& page) {
   page.add.selectedSet = 1;
-  Topic(page, kTopicNodColour);
-}
-
-void SetAreaTopic(PageContext&, AddPageState& page) {
-  Topic(page, kTopicSetArea);
-}
-
-void ReadoutTopic(PageContext&, AddPageState& page) {
-  Topic(page, kTopicAppoint);
+  Topic(page, AddTopic::NodColour);
 }
 
 void SelectFrom(PageContext& c, AddPageState& page) {
   page.add.range.selectedValue = kSelectedF;
-  c.shared.calculator.CalculatorLit = 1;
-  Topic(page, kTopicRange);
+  c.shared.calculator.CalculatorLit = true;
+  Topic(page, AddTopic::Range);
 }
 
 void SelectTo(PageContext& c, AddPageState& page) {
   page.add.range.selectedValue = kSelectedT;
-  c.shared.calculator.CalculatorLit = 1;
-  Topic(page, kTopicRange);
+  c.shared.calculator.CalculatorLit = true;
+  Topic(page, AddTopic::Range);
 }
 
-void RangeTopic(PageContext&, AddPageState& page) {
-  Topic(page, kTopicRange);
+template <int Level>
+void LevelClick(PageContext&, AddPageState& page) {
+  ClickAddLevel(page.add, Level);
+  Topic(page, AddTopic::AddColour);
 }
-
-void AddTopicClick(PageContext&, AddPageState& page) {
-  Topic(page, kTopicAddColour);
-}
-
-void LevelClick(AddPageState& page, int level) {
-  ClickAddLevel(page.add, level);
-  Topic(page, kTopicAddColour);
-}
-void SoftClick(PageContext&, AddPageState& page) {
-  LevelClick(page, kAddLevelSoft);
-}
-void MiddleClick(PageContext&, AddPageState& page) {
-  LevelClick(page, kAddLevelMiddle);
-}
-void HardClick(PageContext&, AddPageState& page) {
-  LevelClick(page, kAddLevelHard);
+template <int Level>
+bool LevelOn(const SharedState&, const AddPageState& page) {
+  return page.add.level == Level;
 }
 
 void AddAgainClick(PageContext&, AddPageState& page) {
   ClickAddAgain(page.add);
-  Topic(page, kTopicAddColour);
-}
-
-void SaveTopic(PageContext&, AddPageState& page) {
-  Topic(page, kTopicSave);
+  Topic(page, AddTopic::AddColour);
 }
 
 void KeepClick(PageContext& c, AddPageState& page) {
-  c.shared.KeepRequest = 1;
-  Topic(page, kTopicKeep);
+  c.shared.KeepRequest = true;
+  Topic(page, AddTopic::Keep);
 }
 
-bool Appointing(const SharedState& s, const AddPageState&) {
-  return s.Appointment.appointing == 1;
-}
 bool SetAInUse(const SharedState&, const AddPageState& page) {
   return page.add.selectedSet == 1;
-}
-bool FromSelected(const SharedState&, const AddPageState& page) {
-  return page.add.range.selectedValue == kSelectedF;
-}
-bool ToSelected(const SharedState&, const AddPageState& page) {
-  return page.add.range.selectedValue == kSelectedT;
-}
-bool SoftOn(const SharedState&, const AddPageState& page) {
-  return page.add.level == kAddLevelSoft;
-}
-bool MiddleOn(const SharedState&, const AddPageState& page) {
-  return page.add.level == kAddLevelMiddle;
-}
-bool HardOn(const SharedState&, const AddPageState& page) {
-  return page.add.level == kAddLevelHard;
 }
 
 std::string SetClassText(const SharedState&, const AddPageState& page) {
   return std::to_string(page.add.setClass) + "→";
 }
-std::string FromText(const SharedState&, const AddPageState& page) {
-  return FormatValue(ValueFormat::Width3, page.add.range.f);
-}
-std::string ToText(const SharedState&, const AddPageState& page) {
-  return FormatValue(ValueFormat::Width3, page.add.range.t);
-}
 
-constexpr Row Heading(int code, std::string_view ja, std::string_view en, int x, int y, int width,
-                      Rect hit, void (*action)(PageContext&, AddPageState&)) {
-  return {.code = code,
-          .japanese = ja,
-          .english = en,
-          .x = x,
-          .y = y,
-          .width = width,
-          .box = BoxStyle::Heading,
-          .hit = hit,
-          .action = action};
+// Turning appointing on starts from nothing read; turning it off needs a
+// click a little further right.
+bool ClickAppointSwitch(PageContext& c, AddPageState& page, int x, int y) {
+  AppointReadout& readout = c.shared.Appointment;
+  const Rect hit{readout.appointing ? 8 : kAppointHit.left, kAppointHit.top, kAppointHit.right,
+                 kAppointHit.bottom};
+  if (!hit.ContainsStrict(x, y)) return false;
+  ToggleAppoint(readout, true);
+  if (readout.appointing) Topic(page, AddTopic::Appoint);
+  return true;
 }
 
-constexpr Row Box(int code, std::string_view ja, std::string_view en, int x, int y, int width,
-                  ColorRef color, bool (*pressed)(const SharedState&, const AddPageState&),
-                  void (*action)(PageContext&, AddPageState&), Rect hit = {}) {
-  return {.code = code,
-          .japanese = ja,
-          .english = en,
-          .x = x,
-          .y = y,
-          .width = width,
-          .color = color,
-          .pressed = pressed,
-          .hit = hit,
-          .action = action};
+bool ClickBelt(PageContext& c, AddPageState& page, int x, int y) {
+  if (ClickGrayBelt(kBelt, page.add.range, c.shared.Appointment, x, y) == BeltClick::Missed) {
+    return false;
+  }
+  page.add.range.selectedValue = kSelectedNone;
+  c.shared.calculator.CalculatorLit = false;
+  Topic(page, AddTopic::Belt);
+  return true;
 }
 
-constexpr auto HitOnly = &HitOnlyRow<AddPageState>;
-
-constexpr Row ValueBoxRow(int code, int x, bool (*pressed)(const SharedState&, const AddPageState&),
-                          void (*action)(PageContext&, AddPageState&),
-                          std::string (*textOf)(const SharedState&, const AddPageState&)) {
-  return {.code = code,
-          .x = x,
-          .y = 349,
-          .width = 36,
-          .color = kRangeColor,
-          .pressed = pressed,
-          .action = action,
-          .textOf = textOf};
+bool ClickLevelBeltRow(PageContext&, AddPageState& page, int x, int) {
+  ClickLevelBelt(page.add, x);
+  Topic(page, AddTopic::AddColour);
+  return true;
 }
 
-// In the order a click tests them. The two reset marks come second and third;
-// the appoint switch, the gray belt and the level belt read the click's x and
-// are tested by the page's click itself.
-const std::array<Row, 23> kAddControls = {{
-    Box(kTitle, "[ 色加味 ]", "[ ADD ]", 4, 4, 88, kWhite, nullptr, ShowIntroduction,
-        {2, 0, 98, 28}),
-    {.code = kResetMarkCode,
-     .x = 2,
-     .y = 24,
-     .hit = {2, 24, 50, 54},
-     .action = FullResetClick,
-     .markUnit = 6,
-     .markVariant = 5},
-    {.code = kResetMarkCode,
-     .x = 50,
-     .y = 24,
-     .hit = {50, 24, 98, 54},
-     .action = ModeResetClick,
-     .markUnit = 6,
-     .markVariant = 4},
-    Heading(kNodHeading, "1)配色", "1)nod color", 2, 66, 54, {}, NodColourTopic),
-    {.code = kSetClass, .x = 62, .y = 60, .width = 30, .color = kIdleGrey, .textOf = SetClassText},
-    Box(kSetA, "Ａ", "Ａ", 8, 86, 24, kSetColor, SetAInUse, SelectSetA),
-    Box(kSetB, "Ｂ", "Ｂ", 38, 86, 24, kIdleGrey, nullptr, nullptr),
-    Box(kSetC, "Ｃ", "Ｃ", 68, 86, 24, kIdleGrey, nullptr, nullptr),
-    HitOnly(kSwatchArea, {4, 106, 98, 206}, NodColourTopic),
-    Heading(kSetAreaHeading, "2)範囲指定", "2)set area", 4, 206, 88, {4, 206, 98, 226},
-            SetAreaTopic),
-    {.code = kAppointSwitch,
-     .japanese = "アポイント",
-     .english = " appoint",
-     .x = 4,
-     .y = 226,
-     .width = 88,
-     .color = kRangeColor,
-     .pressed = Appointing},
-    HitOnly(kReadoutArea, {4, 246, 98, 316}, ReadoutTopic),
-    {.code = kRangeCaption,
-     .japanese = " min       Max",
-     .english = " min       Max",
-     .x = 2,
-     .y = 337,
-     .width = 96,
-     .box = BoxStyle::Heading,
-     .font = LabelFont::Height10,
-     .textColor = kCaptionText,
-     .hit = {2, 336, 98, 349},
-     .action = RangeTopic},
-    ValueBoxRow(kFromBox, 2, FromSelected, SelectFrom, FromText),
-    {.code = kTilde,
-     .japanese = "～",
-     .english = "～",
-     .x = 40,
-     .y = 349,
-     .width = 20,
-     .box = BoxStyle::Heading},
-    ValueBoxRow(kToBox, 62, ToSelected, SelectTo, ToText),
-    Heading(kAddHeading, "3)色加味", "3)add color", 4, 388, 88, {2, 388, 98, 408}, AddTopicClick),
-    Box(kSoft, "軟", "sft", 8, 408, 24, kLevelColor, SoftOn, SoftClick),
-    Box(kMiddle, "中", "md", 38, 408, 24, kLevelColor, MiddleOn, MiddleClick),
-    Box(kHard, "硬", "hd", 68, 408, 24, kLevelColor, HardOn, HardClick),
-    Box(kAddAgain, "　実　行", " add", 8, 460, 84, kLevelColor, nullptr, AddAgainClick),
-    Heading(kSaveHeading, "4)保存", "4)save", 4, 499, 88, {2, 499, 98, 519}, SaveTopic),
-    Box(kKeep, "決定KEEP7", "set KEEP7", 8, 519, 84, kSetColor, nullptr, KeepClick,
-        {4, 519, 92, 539}),
-}};
+// Drawn after the transform, so it shows the weights just used.
+void DrawLevelBelt(PagePaint& paint, AddPageState& page) {
+  Painter& painter = paint.painter;
+  painter.SelectPen(3, kLevelColor);
+  painter.MoveTo(kLevelBelt.left, kLevelBelt.top);
+  painter.LineTo(kLevelBelt.right, kLevelBelt.top);
+  painter.LineTo(kLevelBelt.right, kLevelBelt.bottom);
+  painter.LineTo(kLevelBelt.left, kLevelBelt.bottom);
+  painter.LineTo(kLevelBelt.left, kLevelBelt.top);
+  const int x = kLevelBelt.left + LevelBeltIndicator(page.add);
+  painter.MoveTo(x, kLevelBelt.top);
+  painter.LineTo(x, kLevelBelt.bottom);
+}
+
+// Seven rows per set, the small grays at the top.
+void DrawSwatches(PagePaint& paint, AddPageState&) {
+  const auto& sets = BuiltInNodColourSets();
+  const int xs[3] = {8, 38, 68};
+  for (std::size_t set = 0; set < sets.size(); ++set) {
+    for (int k = 0; k < kNodColourCount; ++k) {
+      const NodColour& c = sets[set][static_cast<std::size_t>(k)];
+      const int y = 112 + 13 * k + 7;
+      paint.painter.SelectPen(5, Rgb(c.red, c.green, c.blue));
+      paint.painter.MoveTo(xs[set], y);
+      paint.painter.LineTo(xs[set] + 24, y);
+    }
+  }
+}
+
+// A calculator entry goes to the selected f or t; the range is then tidied.
+void DrawCalculatorEntryRow(PagePaint& paint, AddPageState& page) {
+  AddColourState& add = page.add;
+  const int selected = add.range.selectedValue;
+  const std::array<CalcTarget, 2> boxes = {
+      {{selected == kSelectedF, &add.range.f}, {selected == kSelectedT, &add.range.t}}};
+  const CalcPaintOutcome outcome =
+      CalculatorPaintStep(paint.shared.calculator, boxes, [&add] { NormaliseAddRange(add.range); });
+  DrawCalculatorEntry(paint.painter, kAddKeypad, outcome);
+}
 
 // The read-out in the page's current font; the green value has no box.
 const AppointReadoutLayout kReadoutLayout{
@@ -329,37 +231,58 @@ const AppointReadoutLayout kReadoutLayout{
                              .textColor = kReadoutRangeText},
 };
 
-void Draw(PagePaint& paint, const AddPageState& page, std::initializer_list<int> codes) {
-  DrawControls<AddPageState>(paint, page, kAddControls, codes);
+constexpr Row Heading(int code, std::string_view ja, std::string_view en, int x, int y, int width,
+                      Rect hit, Row::Action action) {
+  return Make::Heading(code, ja, en, x, y, width).Hits(hit).Does(action);
 }
 
-// Seven rows per set, the small grays at the top.
-void DrawSwatches(Painter& painter) {
-  const auto& sets = BuiltInNodColourSets();
-  const int xs[3] = {8, 38, 68};
-  for (std::size_t set = 0; set < sets.size(); ++set) {
-    for (int k = 0; k < kNodColourCount; ++k) {
-      const NodColour& c = sets[set][static_cast<std::size_t>(k)];
-      const int y = 112 + 13 * k + 7;
-      painter.SelectPen(5, Rgb(c.red, c.green, c.blue));
-      painter.MoveTo(xs[set], y);
-      painter.LineTo(xs[set] + 24, y);
-    }
-  }
+template <int Level>
+constexpr Row LevelButton(int code, std::string_view ja, std::string_view en, int x) {
+  return Make::Label(code, ja, en, x, 408, 24, kLevelColor)
+      .PressedWhen(LevelOn<Level>)
+      .Does(LevelClick<Level>);
 }
 
-// Drawn after the transform, so it shows the weights just used.
-void DrawLevelBelt(Painter& painter, const AddColourState& add) {
-  painter.SelectPen(3, kLevelColor);
-  painter.MoveTo(kLevelBeltLeft, kLevelBeltTop);
-  painter.LineTo(kLevelBeltRight, kLevelBeltTop);
-  painter.LineTo(kLevelBeltRight, kLevelBeltBottom);
-  painter.LineTo(kLevelBeltLeft, kLevelBeltBottom);
-  painter.LineTo(kLevelBeltLeft, kLevelBeltTop);
-  const int x = kLevelBeltLeft + LevelBeltIndicator(add);
-  painter.MoveTo(x, kLevelBeltTop);
-  painter.LineTo(x, kLevelBeltBottom);
-}
+const Row kAddControls[] = {
+    Panel::Title("[ 色加味 ]", "[ ADD ]", ShowIntroduction),
+    Make::Mark(2, 24, 5, {2, 24, 50, 54}, FullResetClick),
+    Make::Mark(50, 24, 4, {50, 24, 98, 54}, ModeResetClick),
+    Make::Heading(kNodHeading, "1)配色", "1)nod color", 2, 66, 54)
+        .Does(Explain<AddTopic::NodColour>),
+    Make::Label(kSetClass, "", "", 62, 60, 30, kIdleGrey).ShowsText(SetClassText),
+    Make::Label(kSetA, "Ａ", "Ａ", 8, 86, 24, kSetColor).PressedWhen(SetAInUse).Does(SelectSetA),
+    Make::Label(kSetB, "Ｂ", "Ｂ", 38, 86, 24, kIdleGrey),
+    Make::Label(kSetC, "Ｃ", "Ｃ", 68, 86, 24, kIdleGrey),
+    Make::Widget(DrawSwatches, {4, 106, 98, 206}).Does(Explain<AddTopic::NodColour>),
+    Heading(kSetAreaHeading, "2)範囲指定", "2)set area", 4, 206, 88, {4, 206, 98, 226},
+            Explain<AddTopic::SetArea>),
+    Panel::AppointSwitch(226, 88, kRangeColor).Hits(kAppointHit).Clicks(ClickAppointSwitch),
+    Heading(kAddHeading, "3)色加味", "3)add color", 4, 388, 88, {2, 388, 98, 408},
+            Explain<AddTopic::AddColour>),
+    LevelButton<kAddLevelSoft>(kSoft, "軟", "sft", 8),
+    LevelButton<kAddLevelMiddle>(kMiddle, "中", "md", 38),
+    LevelButton<kAddLevelHard>(kHard, "硬", "hd", 68),
+    Make::Label(kAddAgain, "　実　行", " add", 8, 460, 84, kLevelColor).Does(AddAgainClick),
+    Heading(kSaveHeading, "4)保存", "4)save", 4, 499, 88, {2, 499, 98, 519},
+            Explain<AddTopic::Save>),
+    KeypadRow<AddPageState, kAddKeypad>(),
+    Make::Widget(Panel::DrawReadout<kReadoutLayout>, {4, 246, 98, 316})
+        .Does(Explain<AddTopic::Appoint>),
+    Make::Widget(DrawCalculatorEntryRow),
+    Panel::FromBox(kFromBox, 349, kRangeColor, SelectFrom),
+    Panel::Tilde(349),
+    Panel::ToBox(kToBox, 349, kRangeColor, SelectTo),
+    // The canvas with the added colour is shown; the belts and keep follow.
+    AfterCanvas(Make::Widget(Panel::DrawBelt<kBelt>, GrayBeltLayout(kBelt).Area(), ClickBelt)),
+    AfterCanvas(Make::Label(kKeep, "決定KEEP7", "set KEEP7", 8, 519, 84, kSetColor)
+                    .Hits({4, 519, 92, 539})
+                    .Does(KeepClick)),
+    AfterCanvas(Make::Widget(DrawLevelBelt, kLevelBeltHit, ClickLevelBeltRow)),
+    Panel::Caption(kRangeCaption, " min       Max", 337, 96)
+        .Hits({2, 336, 98, 349})
+        .Does(Explain<AddTopic::Range>)
+        .DrawnAt(DrawPhase::AfterTabRow),
+};
 
 // The base image is kept at the first paint after entry and brought back by
 // the level clicks and the reset marks. A base that cannot be read leaves the
@@ -376,80 +299,16 @@ void ServeBaseImage(PagePaint& paint, AddColourState& add) {
   }
 }
 
-// A calculator entry goes to the selected f or t; the range is then tidied.
-void ApplyCalculatorEntry(PagePaint& paint, AddColourState& add) {
-  const int selected = add.range.selectedValue;
-  const std::array<CalcTarget, 2> boxes = {
-      {{selected == kSelectedF, &add.range.f}, {selected == kSelectedT, &add.range.t}}};
-  const CalcPaintOutcome outcome =
-      CalculatorPaintStep(paint.shared.calculator, boxes, [&add] { NormaliseAddRange(add.range); });
-  DrawCalculatorEntry(paint.painter, kAddKeypad, outcome);
-}
-
-void DrawComments(PagePaint& paint, AddPageState& page) {
-  SharedState& s = paint.shared;
-  if (s.PageCommentRequest == kPageAdd || s.PageCommentRequest == kCalculatorComment) {
-    page.AddCommentSelector = 0;
-    DrawHelpComment(paint.painter, s.PageCommentRequest == kPageAdd ? 12 : 14, s.UiLanguage);
-    s.PageCommentRequest = kNoPageComment;
-  }
-  if (page.AddCommentSelector >= kTopicReset && page.AddCommentSelector <= kTopicRange) {
-    DrawHelpComment(paint.painter,
-                    kTopicComments[static_cast<std::size_t>(page.AddCommentSelector)],
-                    s.UiLanguage);
-  }
-  page.AddCommentSelector = 0;
-}
-
-// Turning appointing on starts from nothing read; turning it off needs a
-// click a little further right.
-bool ClickAppointSwitch(PageContext& c, AddPageState& page, int x, int y) {
-  AppointReadout& readout = c.shared.Appointment;
-  const int left = readout.appointing == 1 ? 8 : kAppointHit.left;
-  if (!(left < x && x < kAppointHit.right && kAppointHit.top < y && y < kAppointHit.bottom)) {
-    return false;
-  }
-  ToggleAppoint(readout, true);
-  if (readout.appointing == 1) Topic(page, kTopicAppoint);
-  return true;
-}
-
-bool ClickBelt(PageContext& c, AddPageState& page, int x, int y) {
-  if (ClickGrayBelt(kBelt, page.add.range, c.shared.Appointment, x, y) == BeltClick::Missed) {
-    return false;
-  }
-  page.add.range.selectedValue = kSelectedNone;
-  c.shared.calculator.CalculatorLit = 0;
-  Topic(page, kTopicBelt);
-  return true;
-}
-
-bool ClickKeypad(PageContext& c, int x, int y) {
-  const std::optional<CalcKey> key = KeypadKeyAt(kAddKeypad, x, y);
-  if (!key) return false;
-  if (PressCalculatorKey(c.shared.calculator, *key))
-    c.shared.PageCommentRequest = kCalculatorComment;
-  return true;
-}
-
-bool ClickLevelBeltAt(AddPageState& page, int x, int y) {
-  if (!kLevelBeltHit.ContainsStrict(x, y)) return false;
-  ClickLevelBelt(page.add, x);
-  Topic(page, kTopicAddColour);
-  return true;
-}
-
 }  // namespace
 
 void AddReset(PageContext& context, AddPageState& page) {
   ResetAddPage(page.add, context.shared.Appointment);
-  context.shared.calculator.CalculatorLit = 0;
-  context.shared.PageCommentRequest = kPageAdd;
+  context.shared.calculator.CalculatorLit = false;
+  context.shared.PageCommentRequest = CommentRequest::AddIntroduction;
 }
 
 void EnterAddPage(PageContext& context, AddPageState& page, int /*from*/) {
   AddReset(context, page);
-  context.shared.RecallRequest = 0;
 }
 
 std::span<const ControlRow<AddPageState>> AddPageControls() {
@@ -465,27 +324,10 @@ const AppointReadoutLayout& AddReadoutLayout() {
 }
 
 void PaintAddPage(PagePaint& paint, AddPageState& page) {
-  SharedState& s = paint.shared;
   AddColourState& add = page.add;
-  s.ImageTop = kCanvasTop;
+  paint.shared.ImageTop = kCanvasTop;
   LoadNodColours(add);
-  Draw(paint, page, {kTitle});
-  DrawControl(paint, page, kAddControls[1]);
-  DrawControl(paint, page, kAddControls[2]);
-  Draw(paint, page, {kNodHeading, kSetClass, kSetA, kSetB, kSetC});
-  DrawSwatches(paint.painter);
-  Draw(paint, page,
-       {kSetAreaHeading, kAppointSwitch, kAddHeading, kSoft, kMiddle, kHard, kAddAgain,
-        kSaveHeading});
-  DrawKeypad(paint.painter, kAddKeypad, s.calculator, paint.language() == Language::English);
-  if (s.Appointment.appointing == 1) {
-    const PlaneSet& work = paint.planes.work;
-    ReadAtPointer(s.Appointment, ViewOf(work), s.PointerX, s.PointerY);
-    DrawAppointReadout(paint, kReadoutLayout);
-    FoldAppointment(s.Appointment, add.range);
-  }
-  ApplyCalculatorEntry(paint, add);
-  Draw(paint, page, {kFromBox, kTilde, kToBox});
+  DrawRows<AddPageState>(paint, page, kAddControls, DrawPhase::BeforeCanvas);
   ServeBaseImage(paint, add);
   if (add.addRequest == 1) {
     ApplyLevelWeights(add);
@@ -493,20 +335,18 @@ void PaintAddPage(PagePaint& paint, AddPageState& page) {
   }
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   paint.ShowCanvas();
-  DrawGrayBelt(paint.painter, kBelt, add.range);
-  Draw(paint, page, {kKeep});
-  DrawLevelBelt(paint.painter, add);
+  DrawRows<AddPageState>(paint, page, kAddControls, DrawPhase::AfterCanvas);
   ServeKeepRequest(paint, paint.shared.KeepRequest, kAddKeepSlot);
   DrawTabRow(paint);
-  Draw(paint, page, {kRangeCaption});
-  DrawComments(paint, page);
+  DrawRows<AddPageState>(paint, page, kAddControls, DrawPhase::AfterTabRow);
+  DrawCalculatorPageComments<AddTopic>(paint.painter, paint.shared,
+                                       {CommentRequest::AddIntroduction, kIntroductionComment},
+                                       kTopicComments, page.AddCommentSelector);
   EndAddPaint(add);
 }
 
 bool ClickAddPage(PageContext& context, AddPageState& page, int x, int y) {
-  return ClickControls<AddPageState>(context, page, kAddControls, x, y) ||
-         ClickAppointSwitch(context, page, x, y) || ClickBelt(context, page, x, y) ||
-         ClickLevelBeltAt(page, x, y) || ClickKeypad(context, x, y);
+  return ClickControls<AddPageState>(context, page, kAddControls, x, y);
 }
 
 }  // namespace korvel

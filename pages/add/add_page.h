@@ -11,9 +11,23 @@
 
 namespace korvel {
 
+// The help topic of the control clicked last, shown once at the next paint.
+enum class AddTopic {
+  None,
+  Reset,
+  NodColour,
+  SetArea,
+  Appoint,
+  Belt,
+  AddColour,
+  Save,
+  Keep,
+  Range
+};
+
 struct AddPageState {
   AddColourState add;
-  int AddCommentSelector = 0;  // 1..9 names the help topic of the last click
+  AddTopic AddCommentSelector = AddTopic::None;
 };
 
 void AddReset(PageContext& context, AddPageState& page);

@@ -11,9 +11,24 @@
 
 namespace korvel {
 
+// The help topic of the control clicked last, shown once at the next paint.
+enum class ContourTopic {
+  None,
+  Reset,
+  SetArea,
+  Appoint,
+  Belt,
+  Range,
+  Step,
+  ColourType,
+  Operation,
+  Save,
+  Keep,
+};
+
 struct ContourPageState {
   ContourState contour;
-  int ContourCommentSelector = 0;  // 1..10 names the help topic of the last click
+  ContourTopic ContourCommentSelector = ContourTopic::None;
 };
 
 void ContourReset(PageContext& context, ContourPageState& page);

@@ -154,16 +154,16 @@ void DarkChange(const PlaneSetView& planes, const DarkState& state) {
 }
 
 void DarkPaintPass(ImagePlanes& planes, int width, int height, const DarkState& state,
-                   int& transformActive, bool keepOrSavePending) {
+                   bool& transformActive, bool keepOrSavePending) {
   if (state.DarkPlus == kDarkOnly) RestoreWorkPlanes(planes, width, height);
-  if (state.DarkPlus == kDarkPlus && keepOrSavePending) transformActive = 0;
-  if (transformActive == 1) DarkChange(ViewOf(planes.work, width, height), state);
+  if (state.DarkPlus == kDarkPlus && keepOrSavePending) transformActive = false;
+  if (transformActive) DarkChange(ViewOf(planes.work, width, height), state);
 }
 
 void DarkResetMark(ImagePlanes& planes, int width, int height, DarkState& state,
-                   int& transformActive) {
+                   bool& transformActive) {
   DarkSettingsReset(state);
-  transformActive = 0;
+  transformActive = false;
   RestoreWorkPlanes(planes, width, height);
 }
 

@@ -55,14 +55,14 @@ void DarkChange(const PlaneSetView& planes, const DarkState& state);
 
 // What one paint of the page does to the work planes before showing them: in
 // "only" mode it starts again from the snapshot; in "plus" mode a pending keep or
-// save first stops the accumulation (transformActive := 0), so the image kept is
-// the one on screen; then, while transformActive is 1, it changes them once more.
+// save first stops the accumulation (transformActive := false), so the image kept is
+// the one on screen; then, while transformActive is on, it changes them once more.
 void DarkPaintPass(ImagePlanes& planes, int width, int height, const DarkState& state,
-                   int& transformActive, bool keepOrSavePending);
+                   bool& transformActive, bool keepOrSavePending);
 
 // The reset mark: settings back, the change off, and the snapshot back on
 // screen at once.
 void DarkResetMark(ImagePlanes& planes, int width, int height, DarkState& state,
-                   int& transformActive);
+                   bool& transformActive);
 
 }  // namespace korvel

@@ -9,28 +9,28 @@ namespace {
 
 void PlainView(DevelopPageState& page, SharedState& shared) {
   page.DevelopOperation = 0;
-  page.DevelopOperationOn = 0;
-  shared.KeepRequest = 0;
-  shared.SaveAsRequest = 0;
+  page.DevelopOperationOn = false;
+  shared.KeepRequest = false;
+  shared.SaveAsRequest = false;
 }
 
 }  // namespace
 
 void ResetDevelopOnEntry(DevelopPageState& page, SharedState& shared) {
   PlainView(page, shared);
-  shared.PageCommentRequest = kPageDevelop;
+  shared.PageCommentRequest = CommentRequest::DevelopIntroduction;
 }
 
 void ResetDevelopByMark(DevelopPageState& page, SharedState& shared) {
   PlainView(page, shared);
-  page.DevelopCommentSelector = kDevelopCommentResetMark;
+  page.DevelopCommentSelector = DevelopTopic::ResetMark;
 }
 
 void SelectColourOperation(DevelopPageState& page, int operation) {
-  page.DevelopOperationOn = 1;
+  page.DevelopOperationOn = true;
   page.DevelopOperation = operation;
   page.DevelopCommentSelector =
-      operation < kFirstReversal ? kDevelopCommentExchanges : kDevelopCommentReversals;
+      operation < kFirstReversal ? DevelopTopic::Exchanges : DevelopTopic::Reversals;
 }
 
 }  // namespace korvel

@@ -6,19 +6,15 @@
 
 namespace korvel {
 
-enum DevelopComment : int {
-  kDevelopCommentNone = 0,
-  kDevelopCommentResetMark = 1,
-  kDevelopCommentKeep = 3,
-  kDevelopCommentSave = 4,
-  kDevelopCommentExchanges = 5,
-  kDevelopCommentReversals = 6,
-};
+// The comment of the control clicked last, shown once at the next paint.
+enum class DevelopTopic { None, ResetMark, Keep, Save, Exchanges, Reversals };
 
 struct DevelopPageState {
-  int DevelopOperation = 0;    // 0 .. 12
-  int DevelopOperationOn = 0;  // 1: the image is shown through the operation
-  int DevelopCommentSelector = kDevelopCommentNone;
+  int DevelopOperation = 0;         // 0 .. 12
+  bool DevelopOperationOn = false;  // the image is shown through the operation
+  DevelopTopic DevelopCommentSelector = DevelopTopic::None;
+  // Entered from the Map page: the first paint develops the view area.
+  bool DevelopRequest = false;
 };
 
 // Entering the page and the reset mark both return to the plain view and

@@ -202,16 +202,16 @@ void DyeingTint(const PlaneSetView& planes, const DyeingState& state) {
 }
 
 void DyeingPaintPass(ImagePlanes& planes, int width, int height, const DyeingState& state,
-                     int& transformActive, bool keepOrSavePending) {
+                     bool& transformActive, bool keepOrSavePending) {
   if (state.DyePlus == kDyeOnly) RestoreWorkPlanes(planes, width, height);
-  if (state.DyePlus == kDyePlus && keepOrSavePending) transformActive = 0;
-  if (transformActive == 1) DyeingTint(ViewOf(planes.work, width, height), state);
+  if (state.DyePlus == kDyePlus && keepOrSavePending) transformActive = false;
+  if (transformActive) DyeingTint(ViewOf(planes.work, width, height), state);
 }
 
 void DyeingResetMark(ImagePlanes& planes, int width, int height, DyeingState& state,
-                     int& transformActive) {
+                     bool& transformActive) {
   DyeingMarkReset(state);
-  transformActive = 0;
+  transformActive = false;
   RestoreWorkPlanes(planes, width, height);
 }
 

@@ -66,14 +66,14 @@ void DyeingTint(const PlaneSetView& planes, const DyeingState& state);
 
 // What one paint of the page does to the work planes before showing them: in
 // "only" mode it starts again from the snapshot; in "plus" mode a pending keep or
-// save first stops the accumulation (transformActive := 0), so the image kept is
-// the one on screen; then, while transformActive is 1, it tints once more.
+// save first stops the accumulation (transformActive := false), so the image kept is
+// the one on screen; then, while transformActive is on, it tints once more.
 void DyeingPaintPass(ImagePlanes& planes, int width, int height, const DyeingState& state,
-                     int& transformActive, bool keepOrSavePending);
+                     bool& transformActive, bool keepOrSavePending);
 
 // The reset mark: settings back (dye / de-dye stays), the tint off, and the
 // snapshot back on screen at once, undoing any accumulated tint.
 void DyeingResetMark(ImagePlanes& planes, int width, int height, DyeingState& state,
-                     int& transformActive);
+                     bool& transformActive);
 
 }  // namespace korvel

@@ -4,130 +4,130 @@
 namespace korvel {
 namespace {
 
-void SelectCoreBox(FilterSettings& s, Calculator& calc, int mode) {
+void SelectCoreBox(FilterSettings& s, Calculator& calc, CoreMode mode) {
   s.LightCoreMode = mode;
-  s.PowerBoxSelected = 0;
-  s.StepBoxSelected = 0;
-  calc.CalculatorLit = 1;
+  s.PowerBoxSelected = false;
+  s.StepBoxSelected = false;
+  calc.CalculatorLit = true;
 }
 
 }  // namespace
 
 void ClickStartBox(FilterSettings& s, Calculator& calc) {
-  if (s.LightCoreMode == kStartBoxSelected) {
-    s.LightCoreMode = kLightCoreIdle;
-    calc.CalculatorLit = 0;
+  if (s.LightCoreMode == CoreMode::StartBoxSelected) {
+    s.LightCoreMode = CoreMode::Idle;
+    calc.CalculatorLit = false;
   } else {
-    SelectCoreBox(s, calc, kStartBoxSelected);
+    SelectCoreBox(s, calc, CoreMode::StartBoxSelected);
   }
-  s.FilterCommentSelector = kTopicLightCore;
+  s.FilterCommentSelector = FilterTopic::LightCore;
 }
 
 void ClickEndBox(FilterSettings& s, Calculator& calc) {
-  if (s.LightCoreMode == kEndBoxSelected) {
-    s.LightCoreMode = kLightCoreIdle;
-    calc.CalculatorLit = 0;
+  if (s.LightCoreMode == CoreMode::EndBoxSelected) {
+    s.LightCoreMode = CoreMode::Idle;
+    calc.CalculatorLit = false;
     return;
   }
-  SelectCoreBox(s, calc, kEndBoxSelected);
-  s.FilterCommentSelector = kTopicLightCore;
+  SelectCoreBox(s, calc, CoreMode::EndBoxSelected);
+  s.FilterCommentSelector = FilterTopic::LightCore;
 }
 
 void ClickPowerBox(FilterSettings& s, Calculator& calc) {
-  if (s.PowerBoxSelected == 1) {
-    s.PowerBoxSelected = 0;
-    calc.CalculatorLit = 0;
+  if (s.PowerBoxSelected) {
+    s.PowerBoxSelected = false;
+    calc.CalculatorLit = false;
     return;
   }
-  s.PowerBoxSelected = 1;
-  s.LightCoreMode = kLightCoreIdle;
-  s.StepBoxSelected = 0;
-  calc.CalculatorLit = 1;
-  s.FilterCommentSelector = kTopicColorPower;
+  s.PowerBoxSelected = true;
+  s.LightCoreMode = CoreMode::Idle;
+  s.StepBoxSelected = false;
+  calc.CalculatorLit = true;
+  s.FilterCommentSelector = FilterTopic::ColorPower;
 }
 
 void ClickStepBox(FilterSettings& s, Calculator& calc) {
-  if (s.StepBoxSelected == 1) {
-    s.StepBoxSelected = 0;
-    calc.CalculatorLit = 0;
+  if (s.StepBoxSelected) {
+    s.StepBoxSelected = false;
+    calc.CalculatorLit = false;
     return;
   }
-  s.StepBoxSelected = 1;
-  s.PowerBoxSelected = 0;
-  s.LightCoreMode = kLightCoreIdle;
-  calc.CalculatorLit = 1;
-  s.FilterCommentSelector = kTopicStep;
+  s.StepBoxSelected = true;
+  s.PowerBoxSelected = false;
+  s.LightCoreMode = CoreMode::Idle;
+  calc.CalculatorLit = true;
+  s.FilterCommentSelector = FilterTopic::Step;
 }
 
 void ToggleLightCore(FilterSettings& s) {
-  if (s.LightCoreMode == kLightCoreOn) {
-    s.LightCoreMode = kLightCoreIdle;
+  if (s.LightCoreMode == CoreMode::On) {
+    s.LightCoreMode = CoreMode::Idle;
     return;
   }
-  s.LightCoreMode = kLightCoreOn;
-  s.FilterCommentSelector = kTopicLightCore;
+  s.LightCoreMode = CoreMode::On;
+  s.FilterCommentSelector = FilterTopic::LightCore;
 }
 
 void ToggleSpectrumCore(FilterSettings& s) {
-  s.SpectrumCore = s.SpectrumCore == 1 ? 0 : 1;
-  if (s.SpectrumCore == 1) s.FilterCommentSelector = kTopicLightCore;
+  s.SpectrumCore = !s.SpectrumCore;
+  if (s.SpectrumCore) s.FilterCommentSelector = FilterTopic::LightCore;
 }
 
 void ToggleColorPower(FilterSettings& s) {
-  s.ColorPowerOn = s.ColorPowerOn == 1 ? 0 : 1;
-  if (s.ColorPowerOn == 1) s.FilterCommentSelector = kTopicAction;
+  s.ColorPowerOn = !s.ColorPowerOn;
+  if (s.ColorPowerOn) s.FilterCommentSelector = FilterTopic::Action;
 }
 
 void ClickCoreStartDiamond(FilterSettings& s, int direction) {
   StepCoreStart(s, direction);
-  s.LightCoreMode = kLightCoreOn;
-  s.FilterCommentSelector = kTopicLightCore;
+  s.LightCoreMode = CoreMode::On;
+  s.FilterCommentSelector = FilterTopic::LightCore;
 }
 
 void ClickCoreEndDiamond(FilterSettings& s, int direction) {
   StepCoreEnd(s, direction);
-  s.LightCoreMode = kLightCoreOn;
-  s.FilterCommentSelector = kTopicLightCore;
+  s.LightCoreMode = CoreMode::On;
+  s.FilterCommentSelector = FilterTopic::LightCore;
 }
 
 void ClickLightCoreBelt(FilterSettings& s, int x) {
   ClickCoreBelt(s, x);
-  s.LightCoreMode = kLightCoreOn;
-  s.FilterCommentSelector = kTopicLightCore;
+  s.LightCoreMode = CoreMode::On;
+  s.FilterCommentSelector = FilterTopic::LightCore;
 }
 
 void ClickPowerDiamond(FilterSettings& s, int direction) {
   StepPower(s, direction);
-  s.FilterCommentSelector = kTopicColorPower;
+  s.FilterCommentSelector = FilterTopic::ColorPower;
 }
 
 void SetOnePower(FilterSettings& s, int power) {
-  s.PerColourMode = 0;
+  s.PerColourMode = PowerMode::One;
   s.Power = power;
-  s.FilterCommentSelector = kTopicColorPower;
+  s.FilterCommentSelector = FilterTopic::ColorPower;
 }
 
-void SetColourPower(FilterSettings& s, int colour, int power) {
+void SetColourPower(FilterSettings& s, PowerMode colour, int power) {
   s.PerColourMode = colour;
-  if (colour == 1) s.PowerRed = power;
-  if (colour == 2) s.PowerGreen = power;
-  if (colour == 3) s.PowerBlue = power;
-  s.FilterCommentSelector = kTopicEachPower;
+  if (colour == PowerMode::Red) s.PowerRed = power;
+  if (colour == PowerMode::Green) s.PowerGreen = power;
+  if (colour == PowerMode::Blue) s.PowerBlue = power;
+  s.FilterCommentSelector = FilterTopic::EachPower;
 }
 
 void ChooseQuickPower(FilterSettings& s, int power) {
-  s.ColorPowerOn = 1;
-  s.PerColourMode = 0;
+  s.ColorPowerOn = true;
+  s.PerColourMode = PowerMode::One;
   s.Power = power;
 }
 
 bool QuickPowerPressed(const FilterSettings& s, int power) {
-  return s.Power == power && s.ColorPowerOn == 1 && s.PerColourMode == 0;
+  return s.Power == power && s.ColorPowerOn && s.PerColourMode == PowerMode::One;
 }
 
 void ClickStepDiamond(FilterSettings& s, int direction) {
   StepStepValue(s, direction);
-  s.FilterCommentSelector = kTopicStep;
+  s.FilterCommentSelector = FilterTopic::Step;
 }
 
 }  // namespace korvel

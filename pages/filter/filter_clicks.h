@@ -27,8 +27,8 @@ void ClickLightCoreBelt(FilterSettings& s, int x);
 // The colour-power controls change the power without switching it on.
 void ClickPowerDiamond(FilterSettings& s, int direction);
 void SetOnePower(FilterSettings& s, int power);
-// colour: 1 red, 2 green, 3 blue (the PerColourMode it sets).
-void SetColourPower(FilterSettings& s, int colour, int power);
+// colour: Red, Green or Blue, the PerColourMode it sets.
+void SetColourPower(FilterSettings& s, PowerMode colour, int power);
 
 // A quick value switches the colour power on with one power for all colours.
 void ChooseQuickPower(FilterSettings& s, int power);

@@ -17,12 +17,12 @@ constexpr int kMaxStep = 98;
 constexpr int kStepIncrement = 4;
 
 void EndSelections(FilterSettings& s, Calculator& calc) {
-  s.LightCoreMode = kLightCoreIdle;
-  s.ColorPowerOn = 0;
-  s.PowerBoxSelected = 0;
-  s.PerColourMode = 0;
-  s.StepBoxSelected = 0;
-  calc.CalculatorLit = 0;
+  s.LightCoreMode = CoreMode::Idle;
+  s.ColorPowerOn = false;
+  s.PowerBoxSelected = false;
+  s.PerColourMode = PowerMode::One;
+  s.StepBoxSelected = false;
+  calc.CalculatorLit = false;
 }
 
 // The start moved up: push the end above it, and pin both at the top.
@@ -47,9 +47,11 @@ void KeepStartBelowEnd(FilterSettings& s) {
 
 void FullReset(FilterSettings& s, Calculator& calc) {
   const int middleMark = s.MiddleMark;
+  const bool openKeepMarker = s.OpenKeepMarker;
   s = FilterSettings{};
   s.MiddleMark = middleMark;
-  calc.CalculatorLit = 0;
+  s.OpenKeepMarker = openKeepMarker;
+  calc.CalculatorLit = false;
 }
 
 void ModeReset(FilterSettings& s, Calculator& calc) {
@@ -104,7 +106,7 @@ void StepStepValue(FilterSettings& s, int direction) {
 }
 
 void ClickCoreBelt(FilterSettings& s, int x) {
-  if (s.SpectrumCore == 0) {
+  if (!s.SpectrumCore) {
     BeltRange range{s.CoreStart, s.CoreEnd};
     ClickBelt(kLightCoreBelt, range, x, s.MiddleMark);
     s.CoreStart = range.start;
@@ -130,7 +132,7 @@ void ClickCoreBelt(FilterSettings& s, int x) {
 }
 
 void CollapseSpectrumCore(FilterSettings& s) {
-  if (s.SpectrumCore != 1 || s.CoreEnd - s.CoreStart < 2) return;
+  if (!s.SpectrumCore || s.CoreEnd - s.CoreStart < 2) return;
   s.CoreStart = (s.CoreStart + s.CoreEnd) / 2;
   s.CoreEnd = s.CoreStart + 1;
 }
@@ -151,13 +153,13 @@ int FoldedPower(int red, int green, int blue) {
 CalcPaintOutcome ApplyFilterCalculator(FilterSettings& s, Calculator& calc) {
   constexpr int kPowerBox = 2;
   const std::array<CalcTarget, 4> boxes{{
-      {s.LightCoreMode == kStartBoxSelected, &s.CoreStart},
-      {s.LightCoreMode == kEndBoxSelected, &s.CoreEnd},
-      {s.PowerBoxSelected == 1, &s.Power},
-      {s.StepBoxSelected == 1, &s.StepValue},
+      {s.LightCoreMode == CoreMode::StartBoxSelected, &s.CoreStart},
+      {s.LightCoreMode == CoreMode::EndBoxSelected, &s.CoreEnd},
+      {s.PowerBoxSelected, &s.Power},
+      {s.StepBoxSelected, &s.StepValue},
   }};
   const CalcPaintOutcome outcome = CalculatorPaintStep(calc, boxes, [&s] { ClampFilterValues(s); });
-  if (outcome.zeroedBox == kPowerBox) s.PowerBoxSelected = 0;
+  if (outcome.zeroedBox == kPowerBox) s.PowerBoxSelected = false;
   return outcome;
 }
 

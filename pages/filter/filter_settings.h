@@ -5,45 +5,40 @@
 
 #include "ui/belt_switch.h"
 #include "ui/calculator.h"
+#include "ui/shared_state.h"
 
 namespace korvel {
 
-// LightCoreMode: one variable for four exclusive states.
-constexpr int kLightCoreIdle = 0;
-constexpr int kLightCoreOn = 1;
-constexpr int kStartBoxSelected = 2;
-constexpr int kEndBoxSelected = 3;
+// The comment of the control clicked last, shown once at the next paint.
+enum class FilterTopic { None, LightCore, ColorPower, EachPower, Action, Step, ResetMark, Keep };
 
-// FilterCommentSelector topics.
-constexpr int kFilterNoTopic = 0;
-constexpr int kTopicLightCore = 1;
-constexpr int kTopicColorPower = 2;
-constexpr int kTopicEachPower = 4;
-constexpr int kTopicAction = 5;
-constexpr int kTopicStep = 6;
-constexpr int kTopicResetMark = 7;
-constexpr int kTopicKeep = 8;
+// Whether the colour power uses one power for all colours or the power of
+// the per-colour belt used last.
+enum class PowerMode { One, Red, Green, Blue };
 
 constexpr BeltSwitch kLightCoreBelt{24, 107, 52, Rgb(128, 180, 192)};
 
 struct FilterSettings {
-  int LightCoreMode = kLightCoreIdle;
+  CoreMode LightCoreMode = CoreMode::Idle;
   int CoreStart = 0;  // 0..254
   int CoreEnd = 255;  // 1..255, always above CoreStart
-  int SpectrumCore = 0;
-  int ColorPowerOn = 0;
-  int PowerBoxSelected = 0;
-  int Power = 100;        // 1..1000
-  int PerColourMode = 0;  // 0 one power; 1, 2, 3 the belt last used
-  int PowerRed = 100;     // 1..990, as the double belts set them
+  bool SpectrumCore = false;
+  bool ColorPowerOn = false;
+  bool PowerBoxSelected = false;
+  int Power = 100;  // 1..1000
+  PowerMode PerColourMode = PowerMode::One;
+  int PowerRed = 100;  // 1..990, as the double belts set them
   int PowerGreen = 100;
   int PowerBlue = 100;
-  int StepBoxSelected = 0;
+  bool StepBoxSelected = false;
   int StepValue = 8;  // 2..98
   // The belt's middle mark of the last paint; the value a first paint of the
   // start range gives.
   int MiddleMark = kLightCoreBelt.MiddleMark(0, 255);
-  int FilterCommentSelector = kFilterNoTopic;
+  FilterTopic FilterCommentSelector = FilterTopic::None;
+  // "get image" was clicked: the next paint keeps the fresh canvas as KEEP1
+  // and takes it up as the page's source. The resets leave it.
+  bool OpenKeepMarker = false;
 };
 
 // Both reset marks end any calculator selection.

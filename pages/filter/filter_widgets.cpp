@@ -8,72 +8,95 @@
 namespace korvel {
 namespace {
 
-bool ClickPowerBelts(FilterSettings& s, int x, int y) {
-  if (const std::optional<int> power = DoubleBeltValueAt(kPowerBelt, x, y)) {
-    SetOnePower(s, *power);
-    return true;
-  }
-  const DoubleBeltSwitch* belts[] = {&kRedBelt, &kGreenBelt, &kBlueBelt};
-  for (int colour = 1; colour <= 3; ++colour) {
-    if (const std::optional<int> power = DoubleBeltValueAt(*belts[colour - 1], x, y)) {
-      SetColourPower(s, colour, *power);
-      return true;
-    }
-  }
-  return false;
+bool SetColourPowerAt(const DoubleBeltSwitch& belt, PowerMode colour, FilterSettings& s, int x,
+                      int y) {
+  const std::optional<int> power = DoubleBeltValueAt(belt, x, y);
+  if (!power) return false;
+  SetColourPower(s, colour, *power);
+  return true;
+}
+
+void DrawDoubleBelt(Painter& painter, const DoubleBeltSwitch& belt, int value) {
+  DrawDoubleBeltUpper(painter, belt, value);
+  DrawDoubleBeltLower(painter, belt, value);
 }
 
 }  // namespace
 
-FilterWidgetClick ClickFilterWidgets(FilterSettings& s, Calculator& calc, int x, int y) {
-  if (const int d = LeftRightDirectionAt(kStartDiamond, x, y); d != 0) {
-    ClickCoreStartDiamond(s, d);
-  } else if (kLightCoreBelt.Hit().ContainsStrict(x, y)) {
-    ClickLightCoreBelt(s, x);
-  } else if (const int e = LeftRightDirectionAt(kEndDiamond, x, y); e != 0) {
-    ClickCoreEndDiamond(s, e);
-  } else if (kStartBox.hit.ContainsStrict(x, y)) {
-    ClickStartBox(s, calc);
-  } else if (kEndBox.hit.ContainsStrict(x, y)) {
-    ClickEndBox(s, calc);
-  } else if (kPowerBox.hit.ContainsStrict(x, y)) {
-    ClickPowerBox(s, calc);
-  } else if (const int p = LeftRightDirectionAt(kPowerDiamond, x, y); p != 0) {
-    ClickPowerDiamond(s, p);
-  } else if (ClickPowerBelts(s, x, y)) {
-  } else if (const std::optional<CalcKey> key = KeypadKeyAt(kFilterKeypad, x, y)) {
-    return {true, PressCalculatorKey(calc, *key)};
-  } else if (kStepBox.hit.ContainsStrict(x, y)) {
-    ClickStepBox(s, calc);
-  } else if (const int u = UpDownDirectionAt(kStepUpDown, x, y); u != 0) {
-    ClickStepDiamond(s, u);
-  } else {
-    return {};
-  }
-  return {true, false};
+void StepStartDiamond(PageContext&, FilterSettings& s, int direction) {
+  ClickCoreStartDiamond(s, direction);
+}
+void StepEndDiamond(PageContext&, FilterSettings& s, int direction) {
+  ClickCoreEndDiamond(s, direction);
+}
+void StepPowerDiamond(PageContext&, FilterSettings& s, int direction) {
+  ClickPowerDiamond(s, direction);
+}
+void StepStepDiamond(PageContext&, FilterSettings& s, int direction) {
+  ClickStepDiamond(s, direction);
 }
 
-void DrawLightCoreWidgets(Painter& painter, const FilterSettings& s) {
-  DrawLeftRightSwitch(painter, kStartDiamond);
-  DrawBelt(painter, kLightCoreBelt, {s.CoreStart, s.CoreEnd});
-  DrawLeftRightSwitch(painter, kEndDiamond);
+void DrawCoreBeltRow(PagePaint& paint, FilterSettings& s) {
+  DrawBelt(paint.painter, kLightCoreBelt, {s.CoreStart, s.CoreEnd});
+}
+bool ClickCoreBeltRow(PageContext&, FilterSettings& s, int x, int) {
+  ClickLightCoreBelt(s, x);
+  return true;
 }
 
-void DrawPowerWidgets(Painter& painter, const FilterSettings& s) {
-  DrawValueBox(painter, kPowerBox, s.Power, s.PowerBoxSelected == 1);
-  DrawLeftRightSwitch(painter, kPowerDiamond);
-  DrawDoubleBeltUpper(painter, kPowerBelt, s.Power);
-  DrawDoubleBeltLower(painter, kPowerBelt, s.Power);
-  for (auto [belt, power] : {std::pair{&kRedBelt, s.PowerRed}, std::pair{&kGreenBelt, s.PowerGreen},
-                             std::pair{&kBlueBelt, s.PowerBlue}}) {
-    DrawDoubleBeltUpper(painter, *belt, power);
-    DrawDoubleBeltLower(painter, *belt, power);
-  }
+void DrawStartBoxRow(PagePaint& paint, FilterSettings& s) {
+  DrawValueBox(paint.painter, kStartBox, s.CoreStart,
+               s.LightCoreMode == CoreMode::StartBoxSelected);
+}
+void DrawEndBoxRow(PagePaint& paint, FilterSettings& s) {
+  DrawValueBox(paint.painter, kEndBox, s.CoreEnd, s.LightCoreMode == CoreMode::EndBoxSelected);
+}
+void DrawPowerBoxRow(PagePaint& paint, FilterSettings& s) {
+  DrawValueBox(paint.painter, kPowerBox, s.Power, s.PowerBoxSelected);
+}
+void DrawStepBoxRow(PagePaint& paint, FilterSettings& s) {
+  DrawValueBox(paint.painter, kStepBox, s.StepValue, s.StepBoxSelected);
+}
+void ClickStartBoxRow(PageContext& context, FilterSettings& s) {
+  ClickStartBox(s, context.shared.calculator);
+}
+void ClickEndBoxRow(PageContext& context, FilterSettings& s) {
+  ClickEndBox(s, context.shared.calculator);
+}
+void ClickPowerBoxRow(PageContext& context, FilterSettings& s) {
+  ClickPowerBox(s, context.shared.calculator);
+}
+void ClickStepBoxRow(PageContext& context, FilterSettings& s) {
+  ClickStepBox(s, context.shared.calculator);
 }
 
-void DrawStepWidgets(Painter& painter, const FilterSettings& s) {
-  DrawValueBox(painter, kStepBox, s.StepValue, s.StepBoxSelected == 1);
-  DrawUpDownSwitch(painter, kStepUpDown);
+void DrawPowerBeltRow(PagePaint& paint, FilterSettings& s) {
+  DrawDoubleBelt(paint.painter, kPowerBelt, s.Power);
+}
+void DrawRedBeltRow(PagePaint& paint, FilterSettings& s) {
+  DrawDoubleBelt(paint.painter, kRedBelt, s.PowerRed);
+}
+void DrawGreenBeltRow(PagePaint& paint, FilterSettings& s) {
+  DrawDoubleBelt(paint.painter, kGreenBelt, s.PowerGreen);
+}
+void DrawBlueBeltRow(PagePaint& paint, FilterSettings& s) {
+  DrawDoubleBelt(paint.painter, kBlueBelt, s.PowerBlue);
+}
+
+bool ClickPowerBeltRow(PageContext&, FilterSettings& s, int x, int y) {
+  const std::optional<int> power = DoubleBeltValueAt(kPowerBelt, x, y);
+  if (!power) return false;
+  SetOnePower(s, *power);
+  return true;
+}
+bool ClickRedBeltRow(PageContext&, FilterSettings& s, int x, int y) {
+  return SetColourPowerAt(kRedBelt, PowerMode::Red, s, x, y);
+}
+bool ClickGreenBeltRow(PageContext&, FilterSettings& s, int x, int y) {
+  return SetColourPowerAt(kGreenBelt, PowerMode::Green, s, x, y);
+}
+bool ClickBlueBeltRow(PageContext&, FilterSettings& s, int x, int y) {
+  return SetColourPowerAt(kBlueBelt, PowerMode::Blue, s, x, y);
 }
 
 }  // namespace korvel

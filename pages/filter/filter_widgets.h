@@ -1,12 +1,13 @@
 // The Filter page's value widgets where the page shows them: the light-core
 // belt and diamonds, the four value boxes, the power double belts, the step
-// switches and the keypad, with what a click on each does.
+// switches and the keypad, and the draw and click of each as a row of the
+// page's table.
 #pragma once
 
 #include "pages/filter/filter_settings.h"
-#include "platform/painter.h"
 #include "ui/belt_switch.h"
 #include "ui/calculator.h"
+#include "ui/controls.h"
 #include "ui/diamond_switch.h"
 #include "ui/value_box.h"
 
@@ -36,17 +37,34 @@ constexpr DoubleBeltSwitch kRedBelt{2, 291, Rgb(255, 200, 200), true};
 constexpr DoubleBeltSwitch kGreenBelt{2, 317, Rgb(200, 255, 200), true};
 constexpr DoubleBeltSwitch kBlueBelt{2, 343, Rgb(200, 200, 255), true};
 
-struct FilterWidgetClick {
-  bool hit = false;
-  bool calculatorComment = false;  // a calculator key asked for its comment
-};
+// The widgets' draws and clicks, for the rows of the page's table. A click
+// answers whether it was taken.
+void StepStartDiamond(PageContext& context, FilterSettings& s, int direction);
+void StepEndDiamond(PageContext& context, FilterSettings& s, int direction);
+void StepPowerDiamond(PageContext& context, FilterSettings& s, int direction);
+void StepStepDiamond(PageContext& context, FilterSettings& s, int direction);
 
-// Tries the widgets in the page's click order; the plain labels between them
-// in that order never overlap them.
-FilterWidgetClick ClickFilterWidgets(FilterSettings& s, Calculator& calc, int x, int y);
+void DrawCoreBeltRow(PagePaint& paint, FilterSettings& s);
+bool ClickCoreBeltRow(PageContext& context, FilterSettings& s, int x, int y);
 
-void DrawLightCoreWidgets(Painter& painter, const FilterSettings& s);
-void DrawPowerWidgets(Painter& painter, const FilterSettings& s);
-void DrawStepWidgets(Painter& painter, const FilterSettings& s);
+void DrawStartBoxRow(PagePaint& paint, FilterSettings& s);
+void DrawEndBoxRow(PagePaint& paint, FilterSettings& s);
+void DrawPowerBoxRow(PagePaint& paint, FilterSettings& s);
+void DrawStepBoxRow(PagePaint& paint, FilterSettings& s);
+void ClickStartBoxRow(PageContext& context, FilterSettings& s);
+void ClickEndBoxRow(PageContext& context, FilterSettings& s);
+void ClickPowerBoxRow(PageContext& context, FilterSettings& s);
+void ClickStepBoxRow(PageContext& context, FilterSettings& s);
+
+// The one-power belt and the three per-colour belts, each upper bar then
+// lower bar.
+void DrawPowerBeltRow(PagePaint& paint, FilterSettings& s);
+void DrawRedBeltRow(PagePaint& paint, FilterSettings& s);
+void DrawGreenBeltRow(PagePaint& paint, FilterSettings& s);
+void DrawBlueBeltRow(PagePaint& paint, FilterSettings& s);
+bool ClickPowerBeltRow(PageContext& context, FilterSettings& s, int x, int y);
+bool ClickRedBeltRow(PageContext& context, FilterSettings& s, int x, int y);
+bool ClickGreenBeltRow(PageContext& context, FilterSettings& s, int x, int y);
+bool ClickBlueBeltRow(PageContext& context, FilterSettings& s, int x, int y);
 
 }  // namespace korvel

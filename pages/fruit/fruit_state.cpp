@@ -17,9 +17,9 @@ void FruitShortReset(FruitPageState& page) {
   page.FruitTaste = 0;
 }
 
-void FruitPageReset(FruitPageState& page, int& transformActive) {
+void FruitPageReset(FruitPageState& page, bool& transformActive) {
   page = FruitPageState{};
-  transformActive = 0;
+  transformActive = false;
 }
 
 double FruitPowerFactor(int power) {

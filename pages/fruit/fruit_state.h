@@ -28,7 +28,7 @@ void FruitFullReset(FruitPageState& page);
 void FruitShortReset(FruitPageState& page);
 // The page's own reset control: everything back, the contrast and the shared
 // composition switch included.
-void FruitPageReset(FruitPageState& page, int& transformActive);
+void FruitPageReset(FruitPageState& page, bool& transformActive);
 
 struct TasteOffsets {
   int blue = 0, green = 0, red = 0;

@@ -7,7 +7,7 @@
 namespace korvel {
 
 GamonView ComposeGamonDisplay(const ImagePlanes& planes, CanvasBytes canvas, GamonTables& tables,
-                              ViewArea& area, int& fineMoveRequest,
+                              ViewArea& area, FineMove& fineMoveRequest,
                               const GamonViewSettings& settings, const GamonState& factors) {
   FillWhite(canvas, kCanvasWidth, kCanvasHeight);
   HalfSizePreview(planes, canvas, kCanvasWidth, kCanvasHeight);

@@ -28,7 +28,7 @@ struct GamonViewSettings {
 // updates the shared area (clearing a fine-move request) and returns the
 // area as this paint used it.
 GamonView ComposeGamonDisplay(const ImagePlanes& planes, CanvasBytes canvas, GamonTables& tables,
-                              ViewArea& area, int& fineMoveRequest,
+                              ViewArea& area, FineMove& fineMoveRequest,
                               const GamonViewSettings& settings, const GamonState& factors);
 
 }  // namespace korvel

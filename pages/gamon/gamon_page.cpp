@@ -1,5 +1,5 @@
-// Gamon page controls, in the order a click tests them, its diamond switches
-// and its paint section.
+// Gamon page controls and the labels of its graphs, in the order the paint
+// draws them, and its paint section.
 #include "pages/gamon/gamon_page.h"
 
 #include <array>
@@ -7,21 +7,19 @@
 #include <string>
 
 #include "image/keep_slots.h"
-#include "ui/marks.h"
+#include "ui/control_rows.h"
 #include "ui/page_paint.h"
 #include "ui/tab_bar.h"
+#include "ui/widget_rows.h"
 
 namespace korvel {
 namespace {
 
-constexpr int kMapFineMoveComment = 2;
 constexpr ColorRef kInactive = Rgb(220, 220, 220);
 
 // Label codes of the page's table.
 enum GamonCode : int {
   kGamonTitle = 99,
-  kFactorsMark = 1001,  // both marks draw as reset glyphs; these codes only name them
-  kWholeMark = 1002,
   kGetImage = 0,
   kViewHeading = 1,
   kScaleOne = 2,
@@ -45,9 +43,15 @@ enum GamonCode : int {
   kGrayFactor = 240,
   kAllColourHeading = 300,
   kTall = 310,
+  kEachColourTitle = 202,
+  kAllColourTitle = 302,
+  kAxisZero = 500,
+  kAxisTop = 510,
+  kShadesCaption = 204,
 };
 
-using Row = ControlRow<GamonPageState>;
+using Make = Rows<GamonPageState>;
+using Row = Make::Row;
 
 void ResetFactors(PageContext&, GamonPageState& gamon) {
   ResetGamonFactors(gamon.factors);
@@ -60,31 +64,23 @@ void ScaleTwo(PageContext& c, GamonPageState&) {
 }
 
 void GetImage(PageContext& c, GamonPageState& gamon) {
-  c.shared.OpenRequest = 1;
+  c.shared.OpenRequest = true;
   c.shared.KeepSelector = kGamonSourceSlot;
   GamonReset(c, gamon);
 }
 
-void MoveUp(PageContext& c, GamonPageState&) {
-  c.shared.FineMoveRequest = kFineMoveUp;
-}
-void MoveLeft(PageContext& c, GamonPageState&) {
-  c.shared.FineMoveRequest = kFineMoveLeft;
-}
-void MoveRight(PageContext& c, GamonPageState&) {
-  c.shared.FineMoveRequest = kFineMoveRight;
-}
-void MoveDown(PageContext& c, GamonPageState&) {
-  c.shared.FineMoveRequest = kFineMoveDown;
+template <FineMove Direction>
+void Move(PageContext& c, GamonPageState&) {
+  c.shared.FineMoveRequest = Direction;
 }
 // The fine-move heading has no use here: it asks the Map page for its
 // fine-move comment, shown when that page is next painted.
 void RequestMapFineMoveComment(PageContext& c, GamonPageState&) {
-  c.links.RequestMapComment(kMapFineMoveComment);
+  c.links.RequestMapFineMoveComment();
 }
 
 void RequestKeep(PageContext& c, GamonPageState&) {
-  c.shared.KeepRequest = 1;
+  c.shared.KeepRequest = true;
 }
 
 bool ScaleTwoPressed(const SharedState& s, const GamonPageState&) {
@@ -120,202 +116,122 @@ std::string TallText(const SharedState& s, const GamonPageState& g) {
   return FactorText(s, "全背 ", "tall ", g.factors.tall);
 }
 
-constexpr Row Heading(int code, std::string_view ja, std::string_view en, int y, int width = 88,
-                      std::string (*textOf)(const SharedState&, const GamonPageState&) = nullptr,
-                      int textOffsetY = 0) {
-  return {.code = code,
-          .japanese = ja,
-          .english = en,
-          .x = 4,
-          .y = y,
-          .width = width,
-          .box = BoxStyle::Heading,
-          .textOffsetY = textOffsetY,
-          .textOf = textOf};
+// A factor's text in the current font, without a box.
+constexpr Row Factor(int code, int y, Row::TextOf text) {
+  return Make::Heading(code, "", "", 4, y, 68).ShowsText(text);
 }
 
 // The factors this page does not offer: all in the inactive grey.
 constexpr Row Inactive(int code, std::string_view text, int x, int y) {
-  return {.code = code,
-          .japanese = text,
-          .english = text,
-          .x = x,
-          .y = y,
-          .width = 41,
-          .color = kInactive,
-          .textColor = kInactive};
+  return Make::Greyed(code, text, text, x, y, 41, kInactive);
 }
 
 constexpr Row Arrow(int code, std::string_view text, int x, int y, ColorRef color,
-                    void (*action)(PageContext&, GamonPageState&)) {
-  return {.code = code,
-          .japanese = text,
-          .english = text,
-          .x = x,
-          .y = y,
-          .width = 41,
-          .color = color,
-          .action = action};
+                    Row::Action action) {
+  return Make::Label(code, text, text, x, y, 41, color).Does(action);
 }
-
-// The left column in the order it is drawn; a click takes the first row
-// whose rectangle holds it (none overlap).
-const std::array<Row, 26> kGamonControls = {{
-    {.code = kGamonTitle,
-     .japanese = "[ 画紋 ]",
-     .english = "[ GAMON ]",
-     .x = 4,
-     .y = 4,
-     .hit = {4, 0, 92, 25}},
-    {.code = kFactorsMark,
-     .x = 2,
-     .y = 30,
-     .hit = {2, 30, 50, 60},
-     .action = ResetFactors,
-     .markUnit = 6,
-     .markVariant = 5},
-    {.code = kWholeMark,
-     .x = 50,
-     .y = 30,
-     .hit = {50, 30, 98, 60},
-     .action = WholePicture,
-     .markUnit = 6,
-     .markVariant = 4},
-    {.code = kGetImage,
-     .japanese = "画像呼出",
-     .english = "get image",
-     .x = 4,
-     .y = 66,
-     .color = Rgb(80, 160, 240),
-     .hit = {4, 66, 98, 86},
-     .action = GetImage},
-    {.code = kViewHeading, .japanese = "視野(窓)", .english = "view area", .x = 4, .y = 92},
-    Inactive(kScaleOne, "×1", 4, 112),
-    {.code = kScaleTwo,
-     .japanese = "×2",
-     .english = "×2",
-     .x = 4,
-     .y = 138,
-     .width = 41,
-     .color = Rgb(128, 172, 204),
-     .pressed = ScaleTwoPressed,
-     .action = ScaleTwo},
-    Inactive(kScaleFour, "×4", 51, 138),
-    Inactive(kScaleEight, "×8", 4, 164),
-    Inactive(kScaleSixteen, "×16", 51, 164),
-    {.code = kFineMoveHeading,
-     .japanese = "微動",
-     .english = "fine move",
-     .x = 4,
-     .y = 190,
-     .action = RequestMapFineMoveComment},
-    Arrow(kUp, " ↑", 4, 210, Rgb(192, 212, 64), MoveUp),
-    Arrow(kDown, " ↓", 51, 210, Rgb(188, 212, 72), MoveDown),
-    Arrow(kLeft, " ←", 4, 236, Rgb(180, 212, 80), MoveLeft),
-    Arrow(kRight, " →", 51, 236, Rgb(172, 212, 88), MoveRight),
-    Heading(kSaveHeading, "保存", "save", 268),
-    {.code = kKeep,
-     .japanese = "像 KEEP10",
-     .english = "  KEEP10",
-     .x = 4,
-     .y = 288,
-     .color = Rgb(20, 240, 200),
-     .hit = {4, 288, 98, 308},
-     .action = RequestKeep},
-    Heading(kGamonGraphTitle, "画紋グラフ", "Gamon Graph", 346),
-    Heading(kRate, "", "", 366, 68, RateText),
-    Heading(kEachColourHeading, "各色値分布", "Each Color", 398),
-    Heading(kRedFactor, "", "", 418, 68, RedText, 4),
-    Heading(kGreenFactor, "", "", 444, 68, GreenText),
-    Heading(kBlueFactor, "", "", 470, 68, BlueText),
-    Heading(kGrayFactor, "", "", 496, 68, GrayText),
-    Heading(kAllColourHeading, "重色値分布", "All Color", 528),
-    Heading(kTall, "", "", 548, 68, TallText),
-}};
 
 // A diamond switch beside a factor: its upper half doubles the factor, its
 // lower half halves it, within the factor's range.
-struct FactorSwitch {
-  int y;
-  ColorRef color;
-  double GamonState::*factor;
-  double (*up)(double);
-  double (*down)(double);
-};
+template <double GamonState::*Factor, double (*Up)(double), double (*Down)(double)>
+void StepFactor(PageContext&, GamonPageState& gamon, int direction) {
+  double& factor = gamon.factors.*Factor;
+  factor = direction > 0 ? Up(factor) : Down(factor);
+}
 
 constexpr int kSwitchLeft = 78;
-constexpr int kSwitchSize = 20;
+constexpr DiamondSwitch kRateSwitch{kSwitchLeft, 366, Rgb(240, 240, 10)};
+constexpr DiamondSwitch kRedSwitch{kSwitchLeft, 418, Rgb(240, 200, 200)};
+constexpr DiamondSwitch kGreenSwitch{kSwitchLeft, 444, Rgb(200, 240, 200)};
+constexpr DiamondSwitch kBlueSwitch{kSwitchLeft, 470, Rgb(200, 200, 240)};
+constexpr DiamondSwitch kGraySwitch{kSwitchLeft, 496, Rgb(220, 220, 220)};
+constexpr DiamondSwitch kTallSwitch{kSwitchLeft, 548, Rgb(10, 240, 240)};
 
-const std::array<FactorSwitch, 6> kFactorSwitches = {{
-    {366, Rgb(240, 240, 10), &GamonState::rate, RateUp, RateDown},
-    {418, Rgb(240, 200, 200), &GamonState::red, FactorUp, FactorDown},
-    {444, Rgb(200, 240, 200), &GamonState::green, FactorUp, FactorDown},
-    {470, Rgb(200, 200, 240), &GamonState::blue, FactorUp, FactorDown},
-    {496, Rgb(220, 220, 220), &GamonState::gray, FactorUp, FactorDown},
-    {548, Rgb(10, 240, 240), &GamonState::tall, FactorUp, FactorDown},
-}};
-
-bool ClickFactorSwitch(GamonState& factors, int x, int y) {
-  if (!(kSwitchLeft < x && x < kSwitchLeft + kSwitchSize)) return false;
-  const int half = kSwitchSize / 2;
-  for (const FactorSwitch& s : kFactorSwitches) {
-    double& factor = factors.*s.factor;
-    if (s.y < y && y < s.y + half) {
-      factor = s.up(factor);
-      return true;
-    }
-    if (s.y + half < y && y < s.y + kSwitchSize) {
-      factor = s.down(factor);
-      return true;
-    }
-  }
-  return false;
+template <const DiamondSwitch& Diamond, double GamonState::*Field>
+constexpr Row FactorSwitch() {
+  return UpDownDiamondRow<GamonPageState, Diamond, StepFactor<Field, FactorUp, FactorDown>>();
 }
 
-// The labels, then the switches beside their factors (they do not overlap).
-void DrawLeftColumn(PagePaint& paint, const GamonPageState& gamon) {
-  for (const Row& row : kGamonControls) {
-    if (row.code == kFactorsMark || row.code == kWholeMark) {
-      ResetMark(paint.painter, row.x, row.y, row.markUnit, row.markVariant);
-    } else {
-      DrawControl(paint, gamon, row);
-    }
-  }
-  for (const FactorSwitch& s : kFactorSwitches) {
-    UpDownDiamond(paint.painter, kSwitchLeft, s.y, s.color, kSwitchSize);
-  }
+// Titles and axis labels over the graphs, drawn on the window after the
+// canvas, so a kept display does not hold them.
+constexpr Row GraphLabel(int code, std::string_view ja, std::string_view en, int x, int y,
+                         int width) {
+  return Make::Label(code, ja, en, x, y, width, kWhite).DrawnAt(DrawPhase::AfterCanvas);
+}
+constexpr Row AxisZero(int x, int y) {
+  return GraphLabel(kAxisZero, "0", "0", x, y, 14);
+}
+constexpr Row AxisTop(int x, int y) {
+  return GraphLabel(kAxisTop, "255", "255", x, y, 40);
 }
 
-constexpr BoxStyle kRaised = BoxStyle::Raised;
-
-const std::array<GamonGraphLabel, 14> kGraphLabels = {{
-    {100, "画紋グラフ", "Gamon Graph", 220, 390, 120, BoxStyle::Heading},
-    {202, "各色値(灰色は濃淡値)分布", "each color & shades", 490, 390, 400, kRaised},
-    {302, "重(RGB)色値分布", "all (RGB) Color", 840, 390, 200, kRaised},
-    {500, "0", "0", 132, 678, 14, kRaised},
-    {500, "0", "0", 118, 656, 14, kRaised},
-    {500, "0", "0", 453, 678, 14, kRaised},
-    {500, "0", "0", 584, 678, 14, kRaised},
-    {500, "0", "0", 773, 678, 14, kRaised},
-    {510, "255", "255", 375, 678, 40, kRaised},
-    {510, "255", "255", 112, 392, 40, kRaised},
-    {510, "255", "255", 545, 678, 40, kRaised},
-    {510, "255", "255", 690, 678, 40, kRaised},
-    {510, "255", "255", 1000, 678, 40, kRaised},
-    {204, "(濃淡値)", "(shades)", 610, 684, 80, kRaised},
-}};
-
-void DrawGraphLabels(PagePaint& paint) {
-  for (const GamonGraphLabel& label : kGraphLabels) {
-    ControlLook look;
-    look.code = label.code;
-    look.x = label.x;
-    look.y = label.y;
-    look.width = label.width;
-    look.box = label.box;
-    DrawLabel(paint, look, Pick(paint.language(), label.japanese, label.english), false);
-  }
+// A click on the half-size view centres the view area there.
+bool ClickHalfSizeView(PageContext& c, GamonPageState&, int x, int y) {
+  CentreGamonViewOn(c.shared.viewArea, x, y);
+  return true;
 }
+
+// The left column, the switches beside their factors, then the graphs'
+// labels; a click takes the first row whose rectangle holds it (none
+// overlap).
+const Row kGamonControls[] = {
+    Make::Label(kGamonTitle, "[ 画紋 ]", "[ GAMON ]", 4, 4, 88, kWhite),
+    Make::Mark(2, 30, 5, {2, 30, 50, 60}, ResetFactors),
+    Make::Mark(50, 30, 4, {50, 30, 98, 60}, WholePicture),
+    Make::Label(kGetImage, "画像呼出", "get image", 4, 66, 88, Rgb(80, 160, 240))
+        .Hits({4, 66, 98, 86})
+        .Does(GetImage),
+    Make::Label(kViewHeading, "視野(窓)", "view area", 4, 92, 88, kWhite),
+    Inactive(kScaleOne, "×1", 4, 112),
+    Make::Label(kScaleTwo, "×2", "×2", 4, 138, 41, Rgb(128, 172, 204))
+        .PressedWhen(ScaleTwoPressed)
+        .Does(ScaleTwo),
+    Inactive(kScaleFour, "×4", 51, 138),
+    Inactive(kScaleEight, "×8", 4, 164),
+    Inactive(kScaleSixteen, "×16", 51, 164),
+    Make::Label(kFineMoveHeading, "微動", "fine move", 4, 190, 88, kWhite)
+        .Does(RequestMapFineMoveComment),
+    Arrow(kUp, " ↑", 4, 210, Rgb(192, 212, 64), Move<FineMove::Up>),
+    Arrow(kDown, " ↓", 51, 210, Rgb(188, 212, 72), Move<FineMove::Down>),
+    Arrow(kLeft, " ←", 4, 236, Rgb(180, 212, 80), Move<FineMove::Left>),
+    Arrow(kRight, " →", 51, 236, Rgb(172, 212, 88), Move<FineMove::Right>),
+    Make::Heading(kSaveHeading, "保存", "save", 4, 268),
+    Make::Label(kKeep, "像 KEEP10", "  KEEP10", 4, 288, 88, Rgb(20, 240, 200))
+        .Hits({4, 288, 98, 308})
+        .Does(RequestKeep),
+    Make::Heading(kGamonGraphTitle, "画紋グラフ", "Gamon Graph", 4, 346),
+    Factor(kRate, 366, RateText),
+    Make::Heading(kEachColourHeading, "各色値分布", "Each Color", 4, 398),
+    Factor(kRedFactor, 418, RedText).TextDown(4),
+    Factor(kGreenFactor, 444, GreenText),
+    Factor(kBlueFactor, 470, BlueText),
+    Factor(kGrayFactor, 496, GrayText),
+    Make::Heading(kAllColourHeading, "重色値分布", "All Color", 4, 528),
+    Factor(kTall, 548, TallText),
+    UpDownDiamondRow<GamonPageState, kRateSwitch,
+                     StepFactor<&GamonState::rate, RateUp, RateDown>>(),
+    FactorSwitch<kRedSwitch, &GamonState::red>(),
+    FactorSwitch<kGreenSwitch, &GamonState::green>(),
+    FactorSwitch<kBlueSwitch, &GamonState::blue>(),
+    FactorSwitch<kGraySwitch, &GamonState::gray>(),
+    FactorSwitch<kTallSwitch, &GamonState::tall>(),
+    Make::Widget(nullptr, kHalfSizeViewRect, ClickHalfSizeView),
+    Make::Heading(kGamonGraphTitle, "画紋グラフ", "Gamon Graph", 220, 390, 120)
+        .DrawnAt(DrawPhase::AfterCanvas),
+    GraphLabel(kEachColourTitle, "各色値(灰色は濃淡値)分布", "each color & shades", 490, 390, 400),
+    GraphLabel(kAllColourTitle, "重(RGB)色値分布", "all (RGB) Color", 840, 390, 200),
+    AxisZero(132, 678),
+    AxisZero(118, 656),
+    AxisZero(453, 678),
+    AxisZero(584, 678),
+    AxisZero(773, 678),
+    AxisTop(375, 678),
+    AxisTop(112, 392),
+    AxisTop(545, 678),
+    AxisTop(690, 678),
+    AxisTop(1000, 678),
+    GraphLabel(kShadesCaption, "(濃淡値)", "(shades)", 610, 684, 80),
+};
 
 }  // namespace
 
@@ -326,21 +242,16 @@ void GamonReset(PageContext& context, GamonPageState& gamon) {
 
 void EnterGamonPage(PageContext& context, GamonPageState& gamon, int /*from*/) {
   GamonReset(context, gamon);
-  context.shared.RecallRequest = 0;
 }
 
 std::span<const ControlRow<GamonPageState>> GamonPageControls() {
   return kGamonControls;
 }
 
-std::span<const GamonGraphLabel> GamonGraphLabels() {
-  return kGraphLabels;
-}
-
 void PaintGamonPage(PagePaint& paint, GamonPageState& gamon) {
   SharedState& s = paint.shared;
   s.ImageTop = kCanvasTop;
-  DrawLeftColumn(paint, gamon);
+  DrawRows<GamonPageState>(paint, gamon, kGamonControls, DrawPhase::BeforeCanvas);
   if (s.KeepSelector == kGamonSourceSlot) {
     ReadKeepSlot(paint.Keeps(), kGamonSourceSlot, paint.planes);
     s.KeepSelector = kNoKeepSelector;
@@ -349,19 +260,15 @@ void PaintGamonPage(PagePaint& paint, GamonPageState& gamon) {
                       s.FineMoveRequest, {s.ViewScale, s.SourceWidth, s.SourceHeight},
                       gamon.factors);
   // A list left open on the Map page shows here too, over the tall switch.
-  if (s.ColourListShown == 1) FrameColourList(paint.painter, s.UiLanguage);
+  if (s.ColourListShown) FrameColourList(paint.painter, s.UiLanguage);
   paint.ShowCanvas();
-  DrawGraphLabels(paint);
+  DrawRows<GamonPageState>(paint, gamon, kGamonControls, DrawPhase::AfterCanvas);
   DrawTabRow(paint);
   ServeKeepRequest(paint, paint.shared.KeepRequest, kGamonKeepSlot);
 }
 
 bool ClickGamonPage(PageContext& context, GamonPageState& gamon, int x, int y) {
-  if (ClickControls<GamonPageState>(context, gamon, kGamonControls, x, y)) return true;
-  if (ClickFactorSwitch(gamon.factors, x, y)) return true;
-  if (!OnHalfSizeView(x, y)) return false;
-  CentreGamonViewOn(context.shared.viewArea, x, y);
-  return true;
+  return ClickControls<GamonPageState>(context, gamon, kGamonControls, x, y);
 }
 
 }  // namespace korvel

@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <span>
-#include <string_view>
 
 #include "pages/gamon/gamon_display.h"
 #include "pages/gamon/gamon_state.h"
@@ -27,17 +26,6 @@ void PaintGamonPage(PagePaint& paint, GamonPageState& gamon);
 bool ClickGamonPage(PageContext& context, GamonPageState& gamon, int x, int y);
 
 std::span<const ControlRow<GamonPageState>> GamonPageControls();
-
-// Titles and axis labels over the graphs, drawn on the window after the
-// canvas, so a kept display does not hold them.
-struct GamonGraphLabel {
-  int code;
-  std::string_view japanese;
-  std::string_view english;
-  int x, y, width;
-  BoxStyle box;
-};
-std::span<const GamonGraphLabel> GamonGraphLabels();
 
 inline constexpr PageFunctions<GamonPageState> kGamonPage{
     .paint = PaintGamonPage, .click = ClickGamonPage, .enter = EnterGamonPage};

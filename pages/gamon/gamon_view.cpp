@@ -30,7 +30,7 @@ void PutRed(CanvasBytes canvas, const Clip& clip, int column, int row) {
 
 }  // namespace
 
-GamonView UpdateGamonView(ViewArea& area, int& fineMoveRequest, int viewScale, int sourceWidth,
+GamonView UpdateGamonView(ViewArea& area, FineMove& fineMoveRequest, int viewScale, int sourceWidth,
                           int sourceHeight) {
   const bool whole = viewScale == 1;
   area.W = whole ? sourceWidth : kAreaWidthAtTwo;
@@ -63,7 +63,7 @@ GamonView UpdateGamonView(ViewArea& area, int& fineMoveRequest, int viewScale, i
 }
 
 bool OnHalfSizeView(int x, int y) {
-  return 100 < x && x < 580 && 32 < y && y < 368;
+  return kHalfSizeViewRect.ContainsStrict(x, y);
 }
 
 void CentreGamonViewOn(ViewArea& area, int x, int y) {

@@ -5,6 +5,7 @@
 
 #include "image/plane_view.h"
 #include "image/planes.h"
+#include "ui/layout.h"
 #include "ui/view_area.h"
 
 namespace korvel {
@@ -32,9 +33,13 @@ struct GamonView {
 // pixels; the request is cleared), then keeps it on the half-size view. At x1
 // the area is the whole picture. The area keeps the unclipped size for the
 // next click.
-GamonView UpdateGamonView(ViewArea& area, int& fineMoveRequest, int viewScale, int sourceWidth,
+GamonView UpdateGamonView(ViewArea& area, FineMove& fineMoveRequest, int viewScale, int sourceWidth,
                           int sourceHeight);
 
+// Where the half-size view lies on the window; clicks inside it move the
+// view area.
+constexpr Rect kHalfSizeViewRect{kCanvasLeft, kCanvasTop, kCanvasLeft + kHalfViewWidth,
+                                 kCanvasTop + kHalfViewTop - kHalfViewBottom};
 // Window clicks that land on the half-size view (open intervals).
 bool OnHalfSizeView(int x, int y);
 // Centres the area on a click of the half-size view, in half-size terms; the

@@ -1,4 +1,5 @@
-// K.eye page controls, in the order a click tests them, and its paint section.
+// K.eye page controls, in the order the paint draws them, and its paint
+// section.
 #include "pages/keye/keye_page.h"
 
 #include <algorithm>
@@ -15,11 +16,9 @@
 namespace korvel {
 namespace {
 
-constexpr int kVariantLight = 5;
-constexpr int kVariantBoth = 4;
-constexpr int kVariantDark = 6;
-constexpr int kSizeSelector16 = 6;
 constexpr int kWindowSize = 16;
+constexpr int kIntroductionComment = 10;
+constexpr int kResetComment = 54;
 constexpr ColorRef kInactiveColor = Rgb(220, 220, 220);
 constexpr ColorRef kActiveTextColor = Rgb(92, 92, 92);
 constexpr ColorRef kLevelLineColor = Rgb(200, 200, 200);
@@ -51,135 +50,122 @@ enum KeyeCode : int {
   kSaveResult = 62,
 };
 
-using Row = ControlRow<KeyePageState>;
+using Make = Rows<KeyePageState>;
+using Row = Make::Row;
 
 // Brings back the image the page was entered with; the variant stays chosen.
 void ResetPage(PageContext& c, KeyePageState& keye) {
-  keye.KeApplyRequest = 0;
-  c.shared.KeSizeSelector = 0;
-  keye.BlindMode = 0;
-  keye.KeCommentSelector = 1;
-  c.shared.RecallRequest = kKeyeEntrySlot;
+  keye.KeApplyRequest = false;
+  c.shared.KeSizeSelector = KeyeSizeSelector::None;
+  keye.BlindMode = false;
+  keye.KeCommentSelector = KeyeTopic::Reset;
+  c.shared.RecallRequest = true;
   // A failed read is reported once: the paint does not try again.
-  if (!ReadKeepSlot(c.Keeps(), kKeyeEntrySlot, c.planes)) c.shared.RecallRequest = 0;
+  if (!ReadKeepSlot(c.Keeps(), kKeyeEntrySlot, c.planes)) c.shared.RecallRequest = false;
 }
 
-void RequestPass(PageContext& c, KeyePageState& keye, int variant) {
+template <int Variant>
+void RequestPass(PageContext& c, KeyePageState& keye) {
   keye.KeLimitLevel = 2;
-  c.shared.KeVariant = variant;
-  c.shared.KeSizeSelector = kSizeSelector16;
-  keye.KeApplyRequest = 1;
-}
-
-void RunLight(PageContext& c, KeyePageState& keye) {
-  RequestPass(c, keye, kVariantLight);
-}
-void RunBoth(PageContext& c, KeyePageState& keye) {
-  RequestPass(c, keye, kVariantBoth);
-}
-void RunDark(PageContext& c, KeyePageState& keye) {
-  RequestPass(c, keye, kVariantDark);
+  keye.KeVariant = Variant;
+  c.shared.KeSizeSelector = KeyeSizeSelector::Window16;
+  keye.KeApplyRequest = true;
 }
 
 void ToggleBlind(PageContext&, KeyePageState& keye) {
-  keye.BlindMode = keye.BlindMode == 0 ? 1 : 0;
-  keye.KeApplyRequest = 0;
+  keye.BlindMode = !keye.BlindMode;
+  keye.KeApplyRequest = false;
 }
 
 void RequestKeep(PageContext& c, KeyePageState& keye) {
-  c.shared.KeepRequest = 1;
-  keye.KeApplyRequest = 0;
+  c.shared.KeepRequest = true;
+  keye.KeApplyRequest = false;
 }
 
 void RequestSave(PageContext& c, KeyePageState& keye) {
-  c.shared.SaveAsRequest = 1;
-  keye.KeApplyRequest = 0;
+  c.shared.SaveAsRequest = true;
+  keye.KeApplyRequest = false;
 }
 
 void ShowIntroduction(PageContext& c, KeyePageState&) {
-  c.shared.PageCommentRequest = kPageKeye;
+  c.shared.PageCommentRequest = CommentRequest::KeyeIntroduction;
 }
 
-bool PassRequested(const SharedState& s, const KeyePageState& keye, int variant) {
-  return s.KeVariant == variant && s.KeSizeSelector == kSizeSelector16 && keye.KeApplyRequest == 1;
-}
-bool LightPressed(const SharedState& s, const KeyePageState& keye) {
-  return PassRequested(s, keye, kVariantLight);
-}
-bool BothPressed(const SharedState& s, const KeyePageState& keye) {
-  return PassRequested(s, keye, kVariantBoth);
-}
-bool DarkPressed(const SharedState& s, const KeyePageState& keye) {
-  return PassRequested(s, keye, kVariantDark);
+template <int Variant>
+bool PassRequested(const SharedState& s, const KeyePageState& keye) {
+  return keye.KeVariant == Variant && s.KeSizeSelector == KeyeSizeSelector::Window16 &&
+         keye.KeApplyRequest;
 }
 bool BlindPressed(const SharedState&, const KeyePageState& keye) {
-  return keye.BlindMode == 1;
+  return keye.BlindMode;
 }
 
 constexpr Row Heading(int code, std::string_view ja, std::string_view en, int y) {
-  return HeadingRow<KeyePageState>(code, ja, en, y, kLabelTextColor, 2);
+  return Make::Heading(code, ja, en, 4, y).InFont(LabelFont::Height12).TextDown(2);
 }
 
-// The grey letters: strengths that this edition does not offer.
+// A button of the left column in the height-14 label font.
+constexpr Row Button(int code, std::string_view ja, std::string_view en, int y, ColorRef color,
+                     Row::Action action) {
+  return Make::Label(code, ja, en, 4, y, 88, color)
+      .InFont(LabelFont::Height14)
+      .TextIn(kActiveTextColor)
+      .TextDown(2)
+      .Does(action);
+}
+
+// The pass buttons and the grey letters of the strengths this edition does
+// not offer are drawn again, unpressed, once the pass has run.
+constexpr Row Pass(Row row) {
+  return row.DrawnAt(DrawPhase::BeforeCanvasAndLast);
+}
+
+template <int Variant>
+constexpr Row PassButton(int code, std::string_view ja, std::string_view en, int y,
+                         ColorRef color) {
+  return Pass(
+      Button(code, ja, en, y, color, RequestPass<Variant>).PressedWhen(PassRequested<Variant>));
+}
+
 constexpr Row Inactive(int code, std::string_view ja, std::string_view en, int y) {
-  return GreyedRow<KeyePageState>(code, ja, en, y, kInactiveColor);
+  return Pass(
+      Make::Greyed(code, ja, en, 4, y, 88, kInactiveColor).InFont(LabelFont::Height14).TextDown(2));
 }
 
-constexpr Row Active(int code, std::string_view ja, std::string_view en, int y, ColorRef color,
-                     bool (*pressed)(const SharedState&, const KeyePageState&),
-                     void (*action)(PageContext&, KeyePageState&)) {
-  return ButtonRow<KeyePageState>(code, ja, en, y, color, kActiveTextColor, pressed, action);
-}
-
-const std::array<Row, 24> kKeyeControls = {{
-    {.code = kKeyeTitle,
-     .japanese = "[Ｋ.アイ]",
-     .english = "[KORVEL EYE]",
-     .x = 4,
-     .y = 4,
-     .width = 104,
-     .textOffsetY = 2,
-     .hit = {4, 0, 92, 24},
-     .action = ShowIntroduction},
-    {.code = kResetMarkCode,
-     .x = 2,
-     .y = 24,
-     .hit = {0, 24, 50, 54},
-     .action = ResetPage,
-     .markUnit = 6,
-     .markVariant = 3},
-    {.code = kResetLabel,
-     .japanese = "リセット",
-     .english = "Reset",
-     .x = 4,
-     .y = 60,
-     .color = Rgb(255, 255, 45),
-     .font = LabelFont::Height12,
-     .textColor = Rgb(100, 100, 100),
-     .textOffsetY = 2,
-     .action = ResetPage},
-    Active(kLightPass, " B", "  B", 164, Rgb(240, 200, 210), LightPressed, RunLight),
-    Active(kBothPass, " M", "  M", 294, Rgb(160, 180, 190), BothPressed, RunBoth),
-    Active(kDarkPass, " X", "  X", 424, Rgb(60, 110, 130), DarkPressed, RunDark),
-    Active(kBlindSwitch, "目隠し", "on cover", 528, Rgb(200, 200, 255), BlindPressed, ToggleBlind),
-    Active(kKeepResult, "決定 KEEP5", "KEEP5", 580, Rgb(0, 220, 220), nullptr, RequestKeep),
-    Active(kSaveResult, "決定 SAVE", "SAVE", 606, Rgb(240, 200, 220), nullptr, RequestSave),
+const Row kKeyeControls[] = {
+    Make::Label(kKeyeTitle, "[Ｋ.アイ]", "[KORVEL EYE]", 4, 4, 104, kWhite)
+        .TextDown(2)
+        .Hits({4, 0, 92, 24})
+        .Does(ShowIntroduction),
+    Make::Mark(2, 24, 3, {0, 24, 50, 54}, ResetPage),
+    Make::Label(kResetLabel, "リセット", "Reset", 4, 60, 88, Rgb(255, 255, 45))
+        .InFont(LabelFont::Height12)
+        .TextIn(Rgb(100, 100, 100))
+        .TextDown(2)
+        .Does(ResetPage),
     Heading(kTypeHeading, "[1] 種類(実行)", "[1] Type(Act)", 90),
     Heading(kLightHeading, "明コルベルアイ", "Light", 116),
     Inactive(kLightWeak, " A(weak)", "  A(weak)", 138),
+    PassButton<kKorvelEyeLight>(kLightPass, " B", "  B", 164, Rgb(240, 200, 210)),
     Inactive(kLightC, " C", "  C", 190),
     Inactive(kLightStrong, " D(strong)", "  D(strong)", 216),
     Heading(kBothHeading, "双コルベルアイ", "Both", 246),
     Inactive(kBothWeak, " L(weak)", "  L(weak)", 268),
+    PassButton<kKorvelEyeBoth>(kBothPass, " M", "  M", 294, Rgb(160, 180, 190)),
     Inactive(kBothN, " N", "  N", 320),
     Inactive(kBothStrong, " O(strong)", "  O(strong)", 346),
     Heading(kDarkHeading, "暗コルベルアイ", "Dark", 376),
     Inactive(kDarkWeak, " W(weak)", "  W(weak)", 398),
+    PassButton<kKorvelEyeDark>(kDarkPass, " X", "  X", 424, Rgb(60, 110, 130)),
     Inactive(kDarkY, " Y", "  Y", 450),
     Inactive(kDarkStrong, " Z(strong)", "  Z(strong)", 476),
     Heading(kDisplayHeading, "[2] 画面操作", "[2] Display", 506),
-    Heading(kSaveHeading, "[3] 保存", "[3] Save", 558),
-}};
+    Button(kBlindSwitch, "目隠し", "on cover", 528, Rgb(200, 200, 255), ToggleBlind)
+        .PressedWhen(BlindPressed),
+    AfterCanvas(Heading(kSaveHeading, "[3] 保存", "[3] Save", 558)),
+    AfterCanvas(Button(kKeepResult, "決定 KEEP5", "KEEP5", 580, Rgb(0, 220, 220), RequestKeep)),
+    AfterCanvas(Button(kSaveResult, "決定 SAVE", "SAVE", 606, Rgb(240, 200, 220), RequestSave)),
+};
 
 // Progress of a pass: without the blind switch the processed part shows
 // every 128 lines with a grey line under it; with it, only grey lines run
@@ -227,7 +213,7 @@ class PassProgress : public KorvelEyeProgress {
  private:
   static constexpr int kNothingShown = -1;
 
-  bool Blind() const { return keye_.BlindMode == 1; }
+  bool Blind() const { return keye_.BlindMode; }
   void StoreRows(int fromRow, int toRow) {
     StoreWorkRowsToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, fromRow, toRow);
   }
@@ -252,7 +238,7 @@ class PassProgress : public KorvelEyeProgress {
 
 void RunPass(PagePaint& paint, const KeyePageState& keye) {
   KorvelEyeSettings settings;
-  settings.variant = paint.shared.KeVariant;
+  settings.variant = keye.KeVariant;
   settings.limitLevel = keye.KeLimitLevel;
   settings.medianBlue = paint.stats.midB;
   settings.medianGreen = paint.stats.midG;
@@ -263,38 +249,34 @@ void RunPass(PagePaint& paint, const KeyePageState& keye) {
   progress.Finish();
 }
 
-void ServeKeepAndSave(PagePaint& paint) {
-  ServeKeepRequest(paint, paint.shared.KeepRequest, kKeyeKeepSlot);
-  ServeSaveRequest(paint, paint.shared.SaveAsRequest);
-}
-
 void DrawKeyeComments(PagePaint& paint, KeyePageState& keye) {
   SharedState& s = paint.shared;
-  if (s.PageCommentRequest == kPageKeye) {
-    DrawHelpComment(paint.painter, 10, s.UiLanguage);
-    s.PageCommentRequest = kNoPageComment;
+  if (TakeCommentRequest(s, CommentRequest::KeyeIntroduction)) {
+    DrawHelpComment(paint.painter, kIntroductionComment, s.UiLanguage);
   }
-  if (keye.KeCommentSelector == 1) DrawHelpComment(paint.painter, 54, s.UiLanguage);
-  keye.KeCommentSelector = 0;
+  if (keye.KeCommentSelector == KeyeTopic::Reset) {
+    DrawHelpComment(paint.painter, kResetComment, s.UiLanguage);
+  }
+  keye.KeCommentSelector = KeyeTopic::None;
 }
 
 }  // namespace
 
 void KeyeReset(PageContext& context, KeyePageState& keye) {
-  context.shared.KeSizeSelector = 0;
-  context.shared.KeVariant = 1;
-  context.shared.PageCommentRequest = kPageKeye;
-  context.shared.KeepRequest = 0;
+  context.shared.KeSizeSelector = KeyeSizeSelector::None;
+  keye.KeVariant = kKeyeNoVariant;
+  context.shared.PageCommentRequest = CommentRequest::KeyeIntroduction;
+  context.shared.KeepRequest = false;
   keye.KeLimitLevel = 2;
-  keye.BlindMode = 0;
+  keye.BlindMode = false;
 }
 
 void ClearBlindMode(KeyePageState& keye) {
-  keye.BlindMode = 0;
+  keye.BlindMode = false;
 }
 
 void CancelPass(KeyePageState& keye) {
-  keye.KeApplyRequest = 0;
+  keye.KeApplyRequest = false;
 }
 
 // The image the page is entered with is kept, so Reset can bring it back.
@@ -302,7 +284,6 @@ void EnterKeyePage(PageContext& context, KeyePageState& keye, int /*from*/) {
   WriteKeepSlot(context.Keeps(), kKeyeEntrySlot, KeepSource::WorkPlanes, {}, context.planes,
                 context.shared.ViewScale);
   KeyeReset(context, keye);
-  context.shared.RecallRequest = 0;
 }
 
 std::span<const ControlRow<KeyePageState>> KeyePageControls() {
@@ -312,15 +293,10 @@ std::span<const ControlRow<KeyePageState>> KeyePageControls() {
 void PaintKeyePage(PagePaint& paint, KeyePageState& keye) {
   SharedState& s = paint.shared;
   s.ImageTop = kCanvasTop;
-  DrawControls<KeyePageState>(
-      paint, keye, kKeyeControls,
-      {kKeyeTitle,  kResetMarkCode,  kResetLabel,  kTypeHeading, kLightHeading, kLightWeak,
-       kLightPass,  kLightC,         kLightStrong, kBothHeading, kBothWeak,     kBothPass,
-       kBothN,      kBothStrong,     kDarkHeading, kDarkWeak,    kDarkPass,     kDarkY,
-       kDarkStrong, kDisplayHeading, kBlindSwitch});
-  if (s.RecallRequest == kKeyeEntrySlot) {
+  DrawRows<KeyePageState>(paint, keye, kKeyeControls, DrawPhase::BeforeCanvas);
+  if (s.RecallRequest) {
     ReadKeepSlot(paint.Keeps(), kKeyeEntrySlot, paint.planes);
-    s.RecallRequest = 0;
+    s.RecallRequest = false;
   }
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   // The working planes end up holding exactly the 8-bit values on display, and
@@ -328,22 +304,19 @@ void PaintKeyePage(PagePaint& paint, KeyePageState& keye) {
   // each row as it finishes, the whole canvas at its first showing (before the
   // window is next brought up to date), so neither a load nor another showing
   // would change anything after it.
-  if (keye.KeApplyRequest == 1) {
-    if (BlindPressed(paint.shared, keye)) paint.ShowCanvas();
+  if (keye.KeApplyRequest) {
+    if (keye.BlindMode) paint.ShowCanvas();
     RunPass(paint, keye);
   } else {
     paint.ShowCanvas();
     LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   }
-  keye.KeApplyRequest = 0;
-  ServeKeepAndSave(paint);
-  DrawControls<KeyePageState>(paint, keye, kKeyeControls, {kSaveHeading, kKeepResult, kSaveResult});
+  keye.KeApplyRequest = false;
+  ServeKeepAndSaveRequests(paint, kKeyeKeepSlot);
+  DrawRows<KeyePageState>(paint, keye, kKeyeControls, DrawPhase::AfterCanvas);
   DrawTabRow(paint);
   DrawKeyeComments(paint, keye);
-  // The pass buttons drawn again, now unpressed.
-  DrawControls<KeyePageState>(paint, keye, kKeyeControls,
-                              {kLightWeak, kLightPass, kLightC, kLightStrong, kBothWeak, kBothPass,
-                               kBothN, kBothStrong, kDarkWeak, kDarkPass, kDarkY, kDarkStrong});
+  DrawRows<KeyePageState>(paint, keye, kKeyeControls, DrawPhase::Last);
 }
 
 bool ClickKeyePage(PageContext& context, KeyePageState& keye, int x, int y) {

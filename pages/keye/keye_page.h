@@ -8,11 +8,20 @@
 
 namespace korvel {
 
+// The variant before any pass button was clicked, and after the page's entry.
+constexpr int kKeyeNoVariant = 1;
+
+// The comment of the control clicked last, shown once at the next paint.
+enum class KeyeTopic { None, Reset };
+
 struct KeyePageState {
   int KeLimitLevel = 2;
-  int KeApplyRequest = 0;
-  int BlindMode = 0;
-  int KeCommentSelector = 0;
+  // The Korvel Eye variant of the last pass button: kKorvelEyeLight, Both
+  // or Dark.
+  int KeVariant = kKeyeNoVariant;
+  bool KeApplyRequest = false;  // the next paint runs a pass
+  bool BlindMode = false;       // "on cover": the picture stays covered during a pass
+  KeyeTopic KeCommentSelector = KeyeTopic::None;
 };
 
 void KeyeReset(PageContext& context, KeyePageState& keye);

@@ -10,8 +10,8 @@ constexpr int kBelowCanvas = kCanvasTop + kCanvasHeight;
 constexpr int kLowestClickedRow = 32;
 
 void ClearChoices(MapPageState& page, SharedState& shared) {
-  shared.FineMoveRequest = kFineMoveNone;
-  shared.ColourListShown = 0;
+  shared.FineMoveRequest = FineMove::None;
+  shared.ColourListShown = false;
   page.FrameColour = 0;
 }
 
@@ -20,17 +20,17 @@ void ClearChoices(MapPageState& page, SharedState& shared) {
 void ResetMapOnEntry(MapPageState& page, SharedState& shared) {
   ClearChoices(page, shared);
   shared.ViewScale = kMapEntryScale;
-  shared.PageCommentRequest = kPageMap;
+  shared.PageCommentRequest = CommentRequest::MapIntroduction;
 }
 
 void ResetMapByMark(MapPageState& page, SharedState& shared) {
   ClearChoices(page, shared);
   shared.ViewScale = kMapResetMarkScale;
-  page.MapCommentSelector = kMapCommentResetMark;
+  page.MapCommentSelector = MapTopic::ResetMark;
 }
 
-void RequestComment(MapPageState& page, int selector) {
-  page.MapCommentSelector = selector;
+void RequestComment(MapPageState& page, MapTopic topic) {
+  page.MapCommentSelector = topic;
 }
 
 bool OnMapPicture(int x, int y) {

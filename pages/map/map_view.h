@@ -9,18 +9,14 @@ namespace korvel {
 
 // The Map page's help comments, chosen by the control clicked last and shown
 // once at the next paint.
-enum MapComment : int {
-  kMapCommentNone = 0,
-  kMapCommentViewArea = 1,
-  kMapCommentFineMove = 2,
-  kMapCommentKeep = 3,
-  kMapCommentFrameColour = 4,
-  kMapCommentResetMark = 5,
-};
+enum class MapTopic { None, ViewArea, FineMove, Keep, FrameColour, ResetMark };
 
 struct MapPageState {
   int FrameColour = 0;  // index into the frame colours
-  int MapCommentSelector = kMapCommentNone;
+  MapTopic MapCommentSelector = MapTopic::None;
+  // Entered back from the Develop page: the next paint takes up KEEP2, the
+  // image from before the development.
+  bool MapReturnFlag = false;
 };
 
 constexpr int kMapEntryScale = 4;
@@ -34,7 +30,7 @@ void ResetMapOnEntry(MapPageState& page, SharedState& shared);
 // the mark's own comment.
 void ResetMapByMark(MapPageState& page, SharedState& shared);
 // What other pages may ask of this one: a comment at its next paint.
-void RequestComment(MapPageState& page, int selector);
+void RequestComment(MapPageState& page, MapTopic topic);
 
 // The picture on the window: 100 < x < 1060, 32 < y < 704.
 bool OnMapPicture(int x, int y);

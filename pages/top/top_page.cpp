@@ -1,7 +1,9 @@
-// Top page controls, in the order a click tests them, and its paint section.
+// Top page controls in the order the paint draws them, and its paint
+// section.
 #include "pages/top/top_page.h"
 
 #include <array>
+#include <utility>
 
 #include "ui/control_rows.h"
 #include "ui/help_comments.h"
@@ -10,9 +12,12 @@
 namespace korvel {
 namespace {
 
-constexpr int kCommentSwitchSelector = 1;
-constexpr int kResetMarkSelector = 2;
-constexpr int kLanguageSelector = 8;
+constexpr int kIntroductionComment = 1;
+constexpr std::array<TopicComment<TopTopic>, 3> kTopicComments = {{
+    {TopTopic::CommentSwitch, 15, 15},
+    {TopTopic::ResetMark, 16, 16},
+    {TopTopic::Language, 22, 22},
+}};
 
 // Label codes of the page's table.
 enum TopCode : int {
@@ -31,155 +36,114 @@ enum TopCode : int {
   kLegendAndMeaning = 260,
 };
 
-using Row = ControlRow<TopPageState>;
+using Make = Rows<TopPageState>;
 
 // What both resets return to their start values.
 void ResetTopCommon(PageContext& c, TopPageState& top) {
-  c.shared.LightCoreMode = 0;
-  c.shared.PageCommentRequest = kPageTop;
-  c.shared.HelpSwitch = 1;
-  c.shared.KeSizeSelector = 0;
+  c.shared.LightCoreMode = CoreMode::Idle;
+  c.shared.PageCommentRequest = CommentRequest::TopIntroduction;
+  c.shared.HelpSwitch = true;
+  c.shared.KeSizeSelector = KeyeSizeSelector::None;
   top = TopPageState{};
   c.links.ClearKeyeBlindMode();
 }
 
 void ShowGeneralComment(PageContext& c, TopPageState&) {
-  c.shared.PageCommentRequest = kPageTop;
+  c.shared.PageCommentRequest = CommentRequest::TopIntroduction;
 }
 
 void OpenPicture(PageContext& c, TopPageState& top) {
-  c.shared.OpenRequest = 1;
+  c.shared.OpenRequest = true;
   TopOpenReset(c, top);
 }
 
 void ToggleComments(PageContext& c, TopPageState& top) {
-  if (c.shared.HelpSwitch == 0) {
-    c.shared.HelpSwitch = 1;
-    top.TopCommentSelector = kCommentSwitchSelector;
-  } else {
-    c.shared.HelpSwitch = 0;
-  }
+  c.shared.HelpSwitch = !c.shared.HelpSwitch;
+  if (c.shared.HelpSwitch) top.TopCommentSelector = TopTopic::CommentSwitch;
 }
 
 void ExplainResetMark(PageContext&, TopPageState& top) {
-  top.TopCommentSelector = kResetMarkSelector;
+  top.TopCommentSelector = TopTopic::ResetMark;
 }
 
 // Discards the work of every page: the next paint captures the loaded
 // picture afresh into both plane sets.
 void ResetToPicture(PageContext& c, TopPageState& top) {
-  c.shared.FirstCapture = 1;
-  c.shared.LightCoreMode = 0;
-  c.shared.KeSizeSelector = 0;
+  c.shared.FirstCapture = CaptureStep::Wanted;
+  c.shared.LightCoreMode = CoreMode::Idle;
+  c.shared.KeSizeSelector = KeyeSizeSelector::None;
   c.links.ResetFilterCoreAndPower();
-  top.TopCommentSelector = kResetMarkSelector;
+  top.TopCommentSelector = TopTopic::ResetMark;
 }
 
 void SwitchLanguage(PageContext& c, TopPageState& top) {
   c.shared.UiLanguage = OtherLanguage(c.shared.UiLanguage);
-  top.TopCommentSelector = kLanguageSelector;
+  top.TopCommentSelector = TopTopic::Language;
 }
 
 bool CommentsOn(const SharedState& s, const TopPageState&) {
-  return s.HelpSwitch == 1;
+  return s.HelpSwitch;
 }
 
 constexpr ColorRef kLegendKeyColor = Rgb(200, 100, 100);
 constexpr ColorRef kLegendMeaningColor = Rgb(100, 100, 200);
 
-constexpr Row LegendRow(int code, std::string_view ja, std::string_view en, int y, ColorRef text) {
-  return HeadingRow<TopPageState>(code, ja, en, y, text);
+// The note-code legend, drawn over the tab row's font.
+constexpr Make::Row Legend(int code, std::string_view ja, std::string_view en, int y,
+                           ColorRef text) {
+  return Make::Heading(code, ja, en, 4, y)
+      .InFont(LabelFont::Height12)
+      .TextIn(text)
+      .DrawnAt(DrawPhase::AfterTabRow);
 }
 
-const std::array<Row, 14> kTopControls = {{
-    {.code = kTopTitle,
-     .japanese = "[ トップ ]",
-     .english = "[ TOP ]",
-     .x = 4,
-     .y = 4,
-     .hit = {4, 0, 92, 24},
-     .action = ShowGeneralComment},
-    {.code = kGetImage,
-     .japanese = "画像呼出",
-     .english = "get image",
-     .x = 4,
-     .y = 24,
-     .color = Rgb(80, 160, 240),
-     .action = OpenPicture},
-    {.code = kCommentSwitch,
-     .japanese = "コメント表示",
-     .english = " comment",
-     .x = 4,
-     .y = 50,
-     .color = Rgb(240, 240, 40),
-     .font = LabelFont::Height12,
-     .textOffsetY = 4,
-     .pressed = CommentsOn,
-     .action = ToggleComments},
-    {.code = kResetMarkHeading,
-     .japanese = "リセットマーク",
-     .english = "reset mark",
-     .x = 4,
-     .y = 78,
-     .box = BoxStyle::Heading,
-     .font = LabelFont::Height12,
-     .textColor = Rgb(16, 32, 96),
-     .hit = {4, 76, 92, 92},
-     .action = ExplainResetMark},
-    {.code = kResetMarkCode,
-     .x = 10,
-     .y = 92,
-     .hit = {4, 92, 92, 122},
-     .action = ResetToPicture,
-     .markUnit = 6,
-     .markVariant = 0},
-    {.code = kLanguageSwitch,
-     .japanese = "ENGLISH",
-     .english = "JAPANESE",
-     .x = 4,
-     .y = 542,
-     .color = Rgb(255, 192, 128),
-     .action = SwitchLanguage},
-    {.code = kLanguageHeading,
-     .japanese = "表示言語",
-     .english = "language",
-     .x = 4,
-     .y = 522,
-     .box = BoxStyle::Heading},
-    {.code = kNoteCodeHeading,
-     .japanese = "コメント記号",
-     .english = "note code",
-     .x = 2,
-     .y = 574,
-     .box = BoxStyle::Heading},
-    LegendRow(kLegendEqualKey, "Ａ [<>] Ｂ;", "A [<>] B;", 594, kLegendKeyColor),
-    LegendRow(kLegendEqualMeaning, " ＡはＢ;", " A is B;", 612, kLegendMeaningColor),
-    LegendRow(kLegendThenKey, "Ａ [→] Ｂ;", "A [→] B;", 630, kLegendKeyColor),
-    LegendRow(kLegendThenMeaning, " ＡならばＢ;", " if A then B;", 648, kLegendMeaningColor),
-    LegendRow(kLegendAndKey, "Ａ(+)Ｂ;", "A (+) B;", 666, kLegendKeyColor),
-    LegendRow(kLegendAndMeaning, " ＡかつＢ;", " A and B;", 684, kLegendMeaningColor),
-}};
+const Make::Row kTopControls[] = {
+    Make::Label(kTopTitle, "[ トップ ]", "[ TOP ]", 4, 4, 88, kWhite)
+        .Hits({4, 0, 92, 24})
+        .Does(ShowGeneralComment),
+    Make::Label(kGetImage, "画像呼出", "get image", 4, 24, 88, Rgb(80, 160, 240)).Does(OpenPicture),
+    Make::Mark(10, 92, 0, {4, 92, 92, 122}, ResetToPicture),
+    Make::Heading(kLanguageHeading, "表示言語", "language", 4, 522),
+    Make::Label(kLanguageSwitch, "ENGLISH", "JAPANESE", 4, 542, 88, Rgb(255, 192, 128))
+        .Does(SwitchLanguage),
+    Make::Heading(kNoteCodeHeading, "コメント記号", "note code", 2, 574),
+    Make::Label(kCommentSwitch, "コメント表示", " comment", 4, 50, 88, Rgb(240, 240, 40))
+        .InFont(LabelFont::Height12)
+        .TextDown(4)
+        .PressedWhen(CommentsOn)
+        .Does(ToggleComments)
+        .DrawnAt(DrawPhase::AfterTabRow),
+    Make::Heading(kResetMarkHeading, "リセットマーク", "reset mark", 4, 78)
+        .InFont(LabelFont::Height12)
+        .TextIn(Rgb(16, 32, 96))
+        .Hits({4, 76, 92, 92})
+        .Does(ExplainResetMark)
+        .DrawnAt(DrawPhase::AfterTabRow),
+    Legend(kLegendEqualKey, "Ａ [<>] Ｂ;", "A [<>] B;", 594, kLegendKeyColor),
+    Legend(kLegendEqualMeaning, " ＡはＢ;", " A is B;", 612, kLegendMeaningColor),
+    Legend(kLegendThenKey, "Ａ [→] Ｂ;", "A [→] B;", 630, kLegendKeyColor),
+    Legend(kLegendThenMeaning, " ＡならばＢ;", " if A then B;", 648, kLegendMeaningColor),
+    Legend(kLegendAndKey, "Ａ(+)Ｂ;", "A (+) B;", 666, kLegendKeyColor),
+    Legend(kLegendAndMeaning, " ＡかつＢ;", " A and B;", 684, kLegendMeaningColor),
+};
 
+// With the comments switched off the topic waits for them to come on.
 void DrawTopComments(PagePaint& paint, TopPageState& top) {
   SharedState& s = paint.shared;
-  int& selector = top.TopCommentSelector;
-  if (s.HelpSwitch != 1) return;
-  if (s.PageCommentRequest == kPageTop) {
-    selector = 0;
-    DrawHelpComment(paint.painter, 1, s.UiLanguage);
-    s.PageCommentRequest = kNoPageComment;
+  if (!s.HelpSwitch) return;
+  if (TakeCommentRequest(s, CommentRequest::TopIntroduction)) {
+    top.TopCommentSelector = TopTopic::None;
+    DrawHelpComment(paint.painter, kIntroductionComment, s.UiLanguage);
   }
-  if (selector == kCommentSwitchSelector) DrawHelpComment(paint.painter, 15, s.UiLanguage);
-  if (selector == kResetMarkSelector) DrawHelpComment(paint.painter, 16, s.UiLanguage);
-  if (selector == kLanguageSelector) DrawHelpComment(paint.painter, 22, s.UiLanguage);
-  selector = 0;
+  DrawTopicComment<TopTopic>(paint.painter, kTopicComments,
+                             std::exchange(top.TopCommentSelector, TopTopic::None), s.UiLanguage);
 }
 
 }  // namespace
 
 void TopOpenReset(PageContext& context, TopPageState& top) {
   ResetTopCommon(context, top);
-  context.shared.FirstCapture = 1;
+  context.shared.FirstCapture = CaptureStep::Wanted;
 }
 
 void TopEntryReset(PageContext& context, TopPageState& top) {
@@ -188,8 +152,7 @@ void TopEntryReset(PageContext& context, TopPageState& top) {
 
 void EnterTopPage(PageContext& context, TopPageState& top, int /*from*/) {
   TopEntryReset(context, top);
-  context.shared.RecallRequest = 0;
-  context.shared.FirstCapture = 0;
+  context.shared.FirstCapture = CaptureStep::NotWanted;
 }
 
 std::span<const ControlRow<TopPageState>> TopPageControls() {
@@ -199,9 +162,7 @@ std::span<const ControlRow<TopPageState>> TopPageControls() {
 void PaintTopPage(PagePaint& paint, TopPageState& top) {
   SharedState& s = paint.shared;
   s.ViewScale = 1;
-  DrawControls<TopPageState>(
-      paint, top, kTopControls,
-      {kTopTitle, kGetImage, kResetMarkCode, kLanguageHeading, kLanguageSwitch, kNoteCodeHeading});
+  DrawRows<TopPageState>(paint, top, kTopControls, DrawPhase::BeforeCanvas);
   SaveWorkPlanes(paint.planes, kCanvasWidth, kCanvasHeight);
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   paint.ShowCanvas();
@@ -209,12 +170,9 @@ void PaintTopPage(PagePaint& paint, TopPageState& top) {
   LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   paint.links.CancelKeyePass();
   LoadSavedFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
-  s.KeSizeSelector = 0;
+  s.KeSizeSelector = KeyeSizeSelector::None;
   DrawTabRow(paint);
-  DrawControls<TopPageState>(
-      paint, top, kTopControls,
-      {kCommentSwitch, kResetMarkHeading, kLegendEqualKey, kLegendEqualMeaning, kLegendThenKey,
-       kLegendThenMeaning, kLegendAndKey, kLegendAndMeaning});
+  DrawRows<TopPageState>(paint, top, kTopControls, DrawPhase::AfterTabRow);
   DrawTopComments(paint, top);
 }
 

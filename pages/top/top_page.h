@@ -9,8 +9,11 @@
 
 namespace korvel {
 
+// The comment of the control clicked last, shown once at the next paint.
+enum class TopTopic { None, CommentSwitch, ResetMark, Language };
+
 struct TopPageState {
-  int TopCommentSelector = 0;
+  TopTopic TopCommentSelector = TopTopic::None;
 };
 
 // Opening a picture starts every page's work again from it.

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "app/korvel_application.h"
+#include "pages/keye/korvel_eye.h"
+#include "tests/support/app_session.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_folder.h"
 
@@ -24,12 +26,16 @@ struct DispatchFixture : ::testing::Test {
     // As after the first picture has loaded.
     shared.CanvasWidth = 960;
     shared.CanvasHeight = 672;
-    shared.OpenRequest = 0;
+    shared.OpenRequest = false;
   }
   void Send(MessageKind kind, int x = 0, int y = 0, int key = kKeyOther) {
     app.HandleMessage(host, WindowMessage{kind, x, y, key});
   }
   void Press(int x, int y) { Send(MessageKind::LeftButtonDown, x, y); }
+  void PressTab(int pageId) {
+    const testing::Point tab = testing::TabSpot(pageId);
+    Press(tab.x, tab.y);
+  }
   void Click(int x, int y) {
     Press(x, y);
     Send(MessageKind::LeftButtonUp, x, y);
@@ -38,12 +44,12 @@ struct DispatchFixture : ::testing::Test {
 
 TEST_F(DispatchFixture, TopTabSwitchesFromAnyOtherPageOnly) {
   shared.PageId = kPageDyeing;
-  Press(130, 16);
+  PressTab(kPageTop);
   EXPECT_EQ(shared.PageId, kPageTop);
-  EXPECT_EQ(shared.FirstCapture, 0);
-  shared.FirstCapture = 2;
-  Press(130, 16);  // its own tab: nothing
-  EXPECT_EQ(shared.FirstCapture, 2);
+  EXPECT_EQ(shared.FirstCapture, CaptureStep::NotWanted);
+  shared.FirstCapture = CaptureStep::Done;
+  PressTab(kPageTop);  // its own tab: nothing
+  EXPECT_EQ(shared.FirstCapture, CaptureStep::Done);
 }
 
 TEST_F(DispatchFixture, PressNeverRepaintsReleaseDoes) {
@@ -72,33 +78,33 @@ TEST_F(DispatchFixture, TabBoundsAreStrict) {
 TEST_F(DispatchFixture, NoTabAnswersBeforeAPictureHasLoaded) {
   shared.CanvasWidth = 0;
   shared.PageId = kPageKeye;
-  Press(130, 16);
+  PressTab(kPageTop);
   EXPECT_EQ(shared.PageId, kPageKeye);
 }
 
 TEST_F(DispatchFixture, DevelopTabExistsOnlyOnTheMapPage) {
   shared.PageId = kPageTop;
-  Press(370, 16);
+  PressTab(kPageDevelop);
   EXPECT_EQ(shared.PageId, kPageTop);
   shared.PageId = kPageMap;
-  Press(370, 16);
+  PressTab(kPageDevelop);
   EXPECT_EQ(shared.PageId, kPageDevelop);
-  EXPECT_EQ(shared.DevelopRequest, 1);
+  EXPECT_TRUE(app.State().develop.DevelopRequest);
   EXPECT_TRUE(std::filesystem::exists("KEEP2.bmp"));
-  Press(310, 16);  // back to Map: slot 2 is taken up again there
+  PressTab(kPageMap);  // back to Map: slot 2 is taken up again there
   EXPECT_EQ(shared.PageId, kPageMap);
-  EXPECT_EQ(shared.MapReturnFlag, 1);
+  EXPECT_TRUE(app.State().map.MapReturnFlag);
   EXPECT_EQ(shared.ViewScale, 4);
 }
 
 TEST_F(DispatchFixture, KeyeTabKeepsTheWorkingImageEveryTime) {
   app.Planes().work.red[0] = 10;
-  Press(430, 16);
+  PressTab(kPageKeye);
   EXPECT_EQ(shared.PageId, kPageKeye);
-  EXPECT_EQ(shared.PageCommentRequest, kPageKeye);
-  Press(130, 16);
+  EXPECT_EQ(shared.PageCommentRequest, CommentRequest::KeyeIntroduction);
+  PressTab(kPageTop);
   app.Planes().work.red[0] = 20;
-  Press(430, 16);
+  PressTab(kPageKeye);
   std::ifstream keep("KEEP4.bmp", std::ios::binary);
   keep.seekg(54 + 2);
   EXPECT_EQ(keep.get(), 20);
@@ -108,11 +114,11 @@ TEST_F(DispatchFixture, FruitFromGamonTakesNoSnapshotButFromMapDoes) {
   shared.PageId = kPageGamon;
   app.Planes().work.red[0] = 5;
   app.Planes().saved.red[0] = 1;
-  Press(250, 16);
+  PressTab(kPageFruit);
   EXPECT_EQ(shared.PageId, kPageFruit);
   EXPECT_EQ(app.Planes().saved.red[0], 1);
   shared.PageId = kPageMap;
-  Press(250, 16);
+  PressTab(kPageFruit);
   EXPECT_EQ(app.Planes().saved.red[0], 5);
 }
 
@@ -127,10 +133,10 @@ TEST_F(DispatchFixture, PointerIsHeldOnTheLastImageRowBelowTheImage) {
 
 TEST_F(DispatchFixture, EnterAsksForTheOpenDialogOtherKeysOnlyRepaint) {
   Send(MessageKind::KeyDown, 0, 0, kKeyOther);
-  EXPECT_EQ(shared.OpenRequest, 0);
+  EXPECT_FALSE(shared.OpenRequest);
   EXPECT_EQ(host.repaints, 1);
   Send(MessageKind::KeyDown, 0, 0, kKeyEnter);
-  EXPECT_EQ(shared.OpenRequest, 1);
+  EXPECT_TRUE(shared.OpenRequest);
   EXPECT_EQ(host.repaints, 2);
 }
 
@@ -163,57 +169,58 @@ TEST_F(DispatchFixture, ConfirmedCloseDeletesTemporaryFilesAndDestroys) {
 TEST_F(DispatchFixture, TopControlsSwitchLanguageCommentsAndReset) {
   Click(50, 550);
   EXPECT_EQ(shared.UiLanguage, Language::English);
-  EXPECT_EQ(app.State().top.TopCommentSelector, 8);
+  EXPECT_EQ(app.State().top.TopCommentSelector, TopTopic::Language);
   Click(50, 60);
-  EXPECT_EQ(shared.HelpSwitch, 0);
+  EXPECT_FALSE(shared.HelpSwitch);
   Click(50, 60);
-  EXPECT_EQ(shared.HelpSwitch, 1);
-  EXPECT_EQ(app.State().top.TopCommentSelector, 1);
-  shared.FirstCapture = 0;
+  EXPECT_TRUE(shared.HelpSwitch);
+  EXPECT_EQ(app.State().top.TopCommentSelector, TopTopic::CommentSwitch);
+  shared.FirstCapture = CaptureStep::NotWanted;
   app.State().filter.Power = 300;
   Click(30, 100);  // the reset mark
-  EXPECT_EQ(shared.FirstCapture, 1);
+  EXPECT_EQ(shared.FirstCapture, CaptureStep::Wanted);
   EXPECT_EQ(app.State().filter.Power, 100);
-  EXPECT_EQ(app.State().top.TopCommentSelector, 2);
+  EXPECT_EQ(app.State().top.TopCommentSelector, TopTopic::ResetMark);
   Click(50, 30);  // get image
-  EXPECT_EQ(shared.OpenRequest, 1);
+  EXPECT_TRUE(shared.OpenRequest);
 }
 
 TEST_F(DispatchFixture, KeyeButtonsOnlySetRequests) {
-  Press(430, 16);
+  const KeyePageState& keye = app.State().keye;
+  PressTab(kPageKeye);
   Press(50, 170);  // B
-  EXPECT_EQ(shared.KeVariant, 5);
-  EXPECT_EQ(shared.KeSizeSelector, 6);
-  EXPECT_EQ(app.State().keye.KeApplyRequest, 1);
+  EXPECT_EQ(keye.KeVariant, kKorvelEyeLight);
+  EXPECT_EQ(shared.KeSizeSelector, KeyeSizeSelector::Window16);
+  EXPECT_TRUE(keye.KeApplyRequest);
   Press(50, 530);  // on cover: never starts a pass
-  EXPECT_EQ(app.State().keye.BlindMode, 1);
-  EXPECT_EQ(app.State().keye.KeApplyRequest, 0);
+  EXPECT_TRUE(keye.BlindMode);
+  EXPECT_FALSE(keye.KeApplyRequest);
   Press(50, 140);  // a grey letter
   Press(50, 95);   // a heading
-  EXPECT_EQ(app.State().keye.KeApplyRequest, 0);
-  EXPECT_EQ(shared.KeVariant, 5);
+  EXPECT_FALSE(keye.KeApplyRequest);
+  EXPECT_EQ(keye.KeVariant, kKorvelEyeLight);
 }
 
 TEST_F(DispatchFixture, KeyeResetLoadsTheEntryImageAtOnce) {
   app.Planes().work.green[0] = 33;
-  Press(430, 16);
+  PressTab(kPageKeye);
   app.Planes().work.green[0] = 99;
   Press(50, 70);  // Reset
   EXPECT_EQ(app.Planes().work.green[0], 33);
-  EXPECT_EQ(shared.RecallRequest, 4);
-  EXPECT_EQ(app.State().keye.KeCommentSelector, 1);
-  EXPECT_EQ(shared.KeVariant, 1);  // the variant stays as it was
+  EXPECT_TRUE(shared.RecallRequest);
+  EXPECT_EQ(app.State().keye.KeCommentSelector, KeyeTopic::Reset);
+  EXPECT_EQ(app.State().keye.KeVariant, kKeyeNoVariant);  // the variant stays as it was
 }
 
 // A missing entry image is reported once for the click, not again by the
 // paint that follows it.
 TEST_F(DispatchFixture, KeyeResetWithoutTheEntryImageSaysSoOnce) {
-  Press(430, 16);
+  PressTab(kPageKeye);
   std::filesystem::remove("KEEP4.bmp");
   Press(50, 70);  // Reset
   ASSERT_EQ(host.shown.size(), 1u);
   EXPECT_EQ(host.shown[0].caption, "pool Get Bmp 関数");
-  EXPECT_EQ(shared.RecallRequest, 0);  // so the next paint does not read it again
+  EXPECT_FALSE(shared.RecallRequest);  // so the next paint does not read it again
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ struct PaintCycleFixture : ::testing::Test {
 // never leaves a blank window.
 TEST_F(PaintCycleFixture, WithoutAPictureEveryPaintShowsTheOpenPrompt) {
   session.Start("");
-  EXPECT_EQ(session.Shared().OpenRequest, 0);
+  EXPECT_FALSE(session.Shared().OpenRequest);
   EXPECT_EQ(session.host.Title(), " / コルベルテッサ 4 サンプル veziraraz");
   EXPECT_FALSE(AllWhite(session.host.Client(), 100, 470, 400, 490));  // the prompt
   EXPECT_TRUE(AllWhite(session.host.Client(), 0, 0, kClientWidth, 460));
@@ -72,8 +72,8 @@ TEST_F(PaintCycleFixture, PictureShowsAtCanvasOriginWithItsFileTitle) {
   EXPECT_EQ(session.host.Title(), "photo one.bmp / コルベルテッサ 4 サンプル veziraraz");
   EXPECT_EQ(session.Pixel(100, 32), GradientColor(0, 0));
   EXPECT_EQ(session.Pixel(100 + 150, 32 + 60), GradientColor(150, 60));
-  EXPECT_EQ(session.Shared().FirstCapture, 2);
-  EXPECT_EQ(session.Shared().LightCoreMode, 2);
+  EXPECT_EQ(session.Shared().FirstCapture, CaptureStep::Done);
+  EXPECT_EQ(session.Shared().LightCoreMode, kCaptureLock);
 }
 
 TEST_F(PaintCycleFixture, MarginsWhitenFromThePicturesLastColumnAndRow) {
@@ -105,10 +105,10 @@ TEST_F(PaintCycleFixture, OnlyAPictureOfAnotherSizeAsksForANewCapture) {
   session.Start(Picture("a.bmp", 640, 480));
   session.host.QueueOpenAnswer({Picture("b.bmp", 643, 482)});  // same size in fours
   session.Key(kKeyEnter);
-  EXPECT_EQ(session.Shared().FirstCapture, 2);
+  EXPECT_EQ(session.Shared().FirstCapture, CaptureStep::Done);
   session.host.QueueOpenAnswer({Picture("c.bmp", 320, 240)});
   session.Key(kKeyEnter);
-  EXPECT_EQ(session.Shared().FirstCapture, 1);
+  EXPECT_EQ(session.Shared().FirstCapture, CaptureStep::Wanted);
 }
 
 int Count(const std::string& text, const std::string& part) {

@@ -74,7 +74,7 @@ TEST_F(PhotoOpenFixture, AChangedFileShowsWhenThePictureIsTakenUpAgain) {
   testing::WriteBytes(path, FlatPng(kRed, 300, 200));
   session.Expose();
   EXPECT_EQ(session.Shared().SourceWidth, 300);
-  EXPECT_EQ(session.Shared().FirstCapture, 1);
+  EXPECT_EQ(session.Shared().FirstCapture, CaptureStep::Wanted);
   session.host.QueueOpenAnswer({});
   session.Click(50, 30);
   EXPECT_EQ(session.Pixel(100 + 10, 32 + 10), kRed);

@@ -250,7 +250,7 @@ TEST_F(AddPageFixture, ResetMarksBringBackTheBase) {
   EXPECT_EQ(state.range.f, 40);
   EXPECT_EQ(state.range.t, 90);
   EXPECT_EQ(state.range.selectedValue, kSelectedT);
-  EXPECT_EQ(readout.appointing, 1);
+  EXPECT_TRUE(readout.appointing);
   EXPECT_EQ(readout.appointedMin, 255);
   EXPECT_EQ(readout.readGray, 0);
 
@@ -262,7 +262,7 @@ TEST_F(AddPageFixture, ResetMarksBringBackTheBase) {
   EXPECT_EQ(state.range.f, 0);
   EXPECT_EQ(state.range.t, 255);
   EXPECT_EQ(state.range.selectedValue, kSelectedNone);
-  EXPECT_EQ(readout.appointing, 0);
+  EXPECT_FALSE(readout.appointing);
   EXPECT_EQ(state.ownWeight, 0);  // neither mark changes the weights
 }
 
@@ -278,7 +278,7 @@ TEST(AddPageResetTest, EntryWritesTheBaseAndKeepsTheWeights) {
   EXPECT_EQ(state.setClass, 2);
   EXPECT_EQ(state.selectedSet, 1);
   EXPECT_EQ(state.ownWeight, 3);
-  EXPECT_EQ(readout.appointing, 0);
+  EXPECT_FALSE(readout.appointing);
   EXPECT_EQ(readout.appointedMin, 255);
   LoadNodColours(state);
   EXPECT_EQ(state.nodColours, BuiltInNodColourSets()[0]);

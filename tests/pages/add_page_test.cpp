@@ -16,8 +16,6 @@ namespace {
 
 using namespace korvel::testing;
 
-constexpr int kContourTab = 490;
-constexpr int kAddTab = 550;
 constexpr int kBeltRow = 326;
 
 bool SamePlanes(const PlaneSet& a, const PlaneSet& b) {
@@ -36,7 +34,7 @@ struct AddColourPageFixture : ::testing::Test {
     const std::string path = (folder / "p.bmp").string();
     WriteBmp(path, 320, 240);
     session.Start(path);
-    session.Click(kAddTab, 16);
+    session.OpenPage(kPageAdd);
     entry = std::make_unique<PlaneSet>(Work());
   }
   const PlaneSet& Work() { return session.app.Planes().work; }
@@ -68,7 +66,7 @@ TEST_F(AddColourPageFixture, EntryKeepsTheBaseImageAndStartsFromTheDefaults) {
   EXPECT_EQ(Add().range.t, 255);
   EXPECT_EQ(Add().setClass, 2);
   EXPECT_EQ(Add().nodColours, BuiltInNodColourSets()[0]);
-  EXPECT_EQ(session.Shared().PageCommentRequest, kNoPageComment);
+  EXPECT_EQ(session.Shared().PageCommentRequest, CommentRequest::None);
 }
 
 TEST_F(AddColourPageFixture, LevelClicksStartFromTheBaseAndAddAccumulates) {
@@ -112,13 +110,13 @@ TEST_F(AddColourPageFixture, ResetMarksBringBackTheBase) {
 
 TEST_F(AddColourPageFixture, AppointSwitchTurnsOffOnlyRightOfItsEdge) {
   session.Click(6, 236);
-  ASSERT_EQ(Appointment().appointing, 1);
+  ASSERT_TRUE(Appointment().appointing);
   EXPECT_EQ(Add().range.f, 255);  // nothing appointed yet
   EXPECT_EQ(Add().range.t, 0);
   session.Click(6, 236);
-  EXPECT_EQ(Appointment().appointing, 1);
+  EXPECT_TRUE(Appointment().appointing);
   session.Click(20, 236);
-  EXPECT_EQ(Appointment().appointing, 0);
+  EXPECT_FALSE(Appointment().appointing);
 }
 
 // The read-out shows only while appointing; the range line only once a
@@ -147,7 +145,7 @@ TEST_F(AddColourPageFixture, BeltClicksKeepTheirGapAndDeselect) {
 
 TEST_F(AddColourPageFixture, CalculatorEntriesAndTheirTidying) {
   session.Click(80, 359);  // t
-  EXPECT_EQ(session.Shared().calculator.CalculatorLit, 1);
+  EXPECT_TRUE(session.Shared().calculator.CalculatorLit);
   session.Click(70, 581);  // ＡＣ: t = 0, so the range becomes 0..7
   EXPECT_EQ(Add().range.f, 0);
   EXPECT_EQ(Add().range.t, 7);
@@ -159,7 +157,7 @@ TEST_F(AddColourPageFixture, CalculatorEntriesAndTheirTidying) {
   EXPECT_EQ(Add().range.f, 100);
   EXPECT_EQ(Add().range.t, 107);
   session.Click(30, kBeltRow);  // a belt click deselects and puts the calculator out
-  EXPECT_EQ(session.Shared().calculator.CalculatorLit, 0);
+  EXPECT_FALSE(session.Shared().calculator.CalculatorLit);
 }
 
 TEST_F(AddColourPageFixture, KeepWritesSlotSevenAndIdleLabelsDoNothing) {
@@ -172,16 +170,16 @@ TEST_F(AddColourPageFixture, KeepWritesSlotSevenAndIdleLabelsDoNothing) {
   }
   session.Click(50, 529);
   EXPECT_TRUE(std::filesystem::exists(folder / "KEEP7.bmp"));
-  EXPECT_EQ(session.Shared().KeepRequest, 0);
+  EXPECT_FALSE(session.Shared().KeepRequest);
 }
 
 // The base is the image as the page is entered, here with contours kept on
 // the Contour page: it replaces the Contour page's keep.
 TEST_F(AddColourPageFixture, EntryOverwritesTheContourKeep) {
-  session.Click(kContourTab, 16);
+  session.OpenPage(kPageContour);
   session.Click(50, 383);
   session.Click(50, 494);
-  session.Click(kAddTab, 16);
+  session.OpenPage(kPageAdd);
   entry = std::make_unique<PlaneSet>(Work());
   session.Click(20, 418);
   EXPECT_TRUE(SamePlanes(Work(), *Expected(0, 255, 7, 1, 1)));

@@ -14,8 +14,6 @@ namespace {
 
 using namespace korvel::testing;
 
-constexpr int kContourTab = 490;
-constexpr int kAddTab = 550;
 constexpr int kBeltRow = 164;
 
 // Column x of the picture is the neutral gray x; every row is alike.
@@ -31,7 +29,7 @@ struct ContourPageFixture : ::testing::Test {
     const std::string path = (folder / "grays.bmp").string();
     WriteBmp(path, 256, 8, GrayColumns);
     session.Start(path);
-    session.Click(kContourTab, 16);
+    session.OpenPage(kPageContour);
   }
   ContourState& Contour() { return session.State().contour.contour; }
   AppointReadout& Appointment() { return session.Shared().Appointment; }
@@ -57,7 +55,7 @@ TEST_F(ContourPageFixture, EntryStartsFromTheDefaultsAndShowsTheIntroduction) {
   EXPECT_EQ(Contour().drawStep, 8);
   EXPECT_EQ(Contour().operation, kContourOff);
   EXPECT_EQ(Contour().colourType, 1);
-  EXPECT_EQ(session.Shared().PageCommentRequest, kNoPageComment);
+  EXPECT_EQ(session.Shared().PageCommentRequest, CommentRequest::None);
   EXPECT_TRUE(CommentLineInked());
   session.Expose();
   EXPECT_FALSE(CommentLineInked());  // shown once
@@ -79,7 +77,7 @@ TEST_F(ContourPageFixture, KeepMakesTheContoursPartOfTheImage) {
   session.Click(50, 383);
   session.Click(50, 494);
   EXPECT_TRUE(std::filesystem::exists(folder / "KEEP6.bmp"));
-  EXPECT_EQ(session.Shared().KeepRequest, 0);
+  EXPECT_FALSE(session.Shared().KeepRequest);
   EXPECT_EQ(WorkRed(8), 255);
   EXPECT_EQ(Contour().operation, kContourLimitArea);
   session.Click(50, 435);  // clear removes only the overlay
@@ -109,7 +107,7 @@ TEST_F(ContourPageFixture, ScanStepsThroughTheLevelsAndWraps) {
 
 TEST_F(ContourPageFixture, AppointingReadsThePictureAndFoldsTheRange) {
   session.Click(30, 92);
-  ASSERT_EQ(Appointment().appointing, 1);
+  ASSERT_TRUE(Appointment().appointing);
   EXPECT_EQ(Contour().range.f, 255);  // nothing appointed yet
   EXPECT_EQ(Contour().range.t, 0);
   session.Click(100 + 80, 36);
@@ -127,7 +125,7 @@ TEST_F(ContourPageFixture, AppointingReadsThePictureAndFoldsTheRange) {
   EXPECT_EQ(Screen(100), Rgb(255, 0, 0));
   EXPECT_EQ(Screen(108), Rgb(108, 108, 108));
   session.Click(5, kBeltRow);  // a diamond click ends appointing
-  EXPECT_EQ(Appointment().appointing, 0);
+  EXPECT_FALSE(Appointment().appointing);
   EXPECT_EQ(Contour().range.f, 92);
 }
 
@@ -150,11 +148,11 @@ TEST_F(ContourPageFixture, ValueBoxesSelectAndSwitchTheContoursOff) {
 // the range and step are tidied; the label is never drawn lit.
 TEST_F(ContourPageFixture, CalculatorEntriesAndTheirTidying) {
   session.Click(80, 200);  // t
-  EXPECT_EQ(session.Shared().calculator.CalculatorLit, 1);
+  EXPECT_TRUE(session.Shared().calculator.CalculatorLit);
   session.Click(70, 533);  // ＡＣ: t = 0, then t = f + 2 and the step 2
   EXPECT_EQ(Contour().range.t, 2);
   EXPECT_EQ(Contour().drawStep, 2);
-  EXPECT_EQ(session.Shared().PageCommentRequest, kNoPageComment);
+  EXPECT_EQ(session.Shared().PageCommentRequest, CommentRequest::None);
   session.Click(20, 200);  // f
   session.Click(50, 579);  // ５
   session.Click(20, 639);  // ＋: f = 5, so t = 7
@@ -186,12 +184,12 @@ TEST_F(ContourPageFixture, ColourTypeAndResetMarks) {
 }
 
 TEST_F(ContourPageFixture, AppointingStartedOnTheAddPageGoesOn) {
-  session.Click(kAddTab, 16);
+  session.OpenPage(kPageAdd);
   session.Click(30, 236);
-  ASSERT_EQ(Appointment().appointing, 1);
+  ASSERT_TRUE(Appointment().appointing);
   session.Click(100 + 60, 36);
-  session.Click(kContourTab, 16);
-  EXPECT_EQ(Appointment().appointing, 1);
+  session.OpenPage(kPageContour);
+  EXPECT_TRUE(Appointment().appointing);
   EXPECT_EQ(Contour().range.f, 255);  // the page's reset forgot the appointment
   session.Click(100 + 90, 36);
   EXPECT_EQ(Contour().range.f, 90);

@@ -253,7 +253,7 @@ TEST(ContourResetTest, KeepsColourTypeAndAppointingFlag) {
   EXPECT_EQ(state.operation, kContourOff);
   EXPECT_EQ(state.scanCounter, 0);
   EXPECT_EQ(state.colourType, 5);
-  EXPECT_EQ(readout.appointing, 1);
+  EXPECT_TRUE(readout.appointing);
   EXPECT_EQ(readout.readGray, 0);
   EXPECT_EQ(readout.appointedMin, 255);
   EXPECT_EQ(readout.appointedMax, 0);

@@ -178,13 +178,13 @@ class DarkPaintPassTest : public ::testing::Test {
 
   std::unique_ptr<ImagePlanes> planes = std::make_unique<ImagePlanes>();
   DarkState state;
-  int transformActive = 1;  // ... which also switches the change on
+  bool transformActive = true;  // ... which also switches the change on
 };
 
 TEST_F(DarkPaintPassTest, OnlyModeStartsFromTheSnapshotEveryPaint) {
   for (int paint = 0; paint < 3; ++paint) EXPECT_EQ(Paint(), 63);
   EXPECT_EQ(Paint(true), 63);
-  EXPECT_EQ(transformActive, 1);
+  EXPECT_TRUE(transformActive);
 }
 
 TEST_F(DarkPaintPassTest, PlusModeAccumulatesUntilAKeepOrSave) {
@@ -192,9 +192,9 @@ TEST_F(DarkPaintPassTest, PlusModeAccumulatesUntilAKeepOrSave) {
   EXPECT_EQ(Paint(), 63);
   EXPECT_EQ(Paint(), 86);
   EXPECT_EQ(Paint(true), 86);
-  EXPECT_EQ(transformActive, 0);
+  EXPECT_FALSE(transformActive);
   EXPECT_EQ(Paint(), 86);
-  transformActive = 1;
+  transformActive = true;
   EXPECT_EQ(Paint(), 93);
   state.DarkPlus = kDarkOnly;
   EXPECT_EQ(Paint(), 63);
@@ -206,7 +206,7 @@ TEST_F(DarkPaintPassTest, ResetMarkRestoresTheSnapshotAtOnce) {
   DarkResetMark(*planes, kSide, kSide, state, transformActive);
   EXPECT_EQ(Shown(), 32);
   EXPECT_EQ(Shown(0, 0), 32);
-  EXPECT_EQ(transformActive, 0);
+  EXPECT_FALSE(transformActive);
   EXPECT_EQ(state.DarkType, kDarkNoType);
   EXPECT_EQ(Paint(), 32);
 }

@@ -3,14 +3,7 @@
 // combined type that looks inactive, and its labels in both languages.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
-#include "tests/support/app_session.h"
-#include "tests/support/temp_folder.h"
-#include "tests/support/test_pictures.h"
+#include "tests/support/colour_page_fixture.h"
 #include "tests/support/text_probe.h"
 
 namespace korvel {
@@ -18,12 +11,7 @@ namespace {
 
 using namespace korvel::testing;
 
-constexpr int kDarkTabX = 670;
-constexpr int kTabY = 16;
-
-struct Spot {
-  int x, y;
-};
+using Spot = Point;
 constexpr Spot kResetMark{20, 35};
 constexpr Spot kPlus{60, 64};
 constexpr Spot kOnly{20, 64};
@@ -32,23 +20,10 @@ constexpr Spot kDarken1Box{40, 221};
 constexpr Spot kBrighten1Box{40, 351};
 constexpr Spot kCombinedBox{40, 611};
 constexpr Spot kKeep{40, 666};
-constexpr Spot kShown{200, 150};  // a pixel of the picture on screen
 
-struct DarkPageFixture : ::testing::Test {
-  TempFolder folder;
-  AppSession session;
-
-  // A grey 32 picture, shown and captured on the Top page, then the Dark tab.
-  DarkPageFixture() {
-    const std::string path = (folder / "grey.bmp").string();
-    WriteBmp(path, 320, 240, [](int, int) { return Rgb(32, 32, 32); });
-    session.Start(path);
-    session.Click(kDarkTabX, kTabY);
-  }
-  void Click(Spot s) { session.Click(s.x, s.y); }
-  // A press sets the values; only the release repaints.
-  void Press(Spot s) { session.host.Deliver({MessageKind::LeftButtonDown, s.x, s.y}); }
-  int Shown() { return RedOf(session.Pixel(kShown.x, kShown.y)); }
+// A grey 32 picture, shown and captured on the Top page, then the Dark tab.
+struct DarkPageFixture : ColourPageFixture<kPageDark, 32> {
+  int ShownRed() { return RedOf(Shown()); }
   DarkPageState& Dark() { return session.State().dark; }
 };
 
@@ -78,7 +53,7 @@ TEST_F(DarkPageFixture, EachControlSetsItsValue) {
     Press(c.spot);
     EXPECT_EQ(Dark().*c.field, c.value) << c.what;
   }
-  EXPECT_EQ(session.Shared().TransformActive, 1);
+  EXPECT_TRUE(session.Shared().TransformActive);
 }
 
 TEST_F(DarkPageFixture, GreyTypesOtherThanTheCombinedOneDoNothing) {
@@ -86,39 +61,37 @@ TEST_F(DarkPageFixture, GreyTypesOtherThanTheCombinedOneDoNothing) {
                        {40, 507}, {40, 533}, {40, 559}, {40, 585}};
   for (const Spot& s : grey) Press(s);
   EXPECT_EQ(Dark().DarkType, kDarkNoType);
-  EXPECT_EQ(session.Shared().TransformActive, 0);
+  EXPECT_FALSE(session.Shared().TransformActive);
 }
 
 TEST_F(DarkPageFixture, OnlyModeChangesTheSourceOncePerPaint) {
   Click(kDarken1Box);  // level II: 32 loses 15
-  EXPECT_EQ(Shown(), 17);
+  EXPECT_EQ(ShownRed(), 17);
   session.Expose();
-  EXPECT_EQ(Shown(), 17);
+  EXPECT_EQ(ShownRed(), 17);
   Click(kCombinedBox);  // level II at L = 32: gains 15
-  EXPECT_EQ(Shown(), 47);
+  EXPECT_EQ(ShownRed(), 47);
 }
 
 TEST_F(DarkPageFixture, PlusModeClimbsUntilKeptAndSettles) {
   Click(kLevel3);
   Click(kPlus);
   Click(kBrighten1Box);
-  EXPECT_EQ(Shown(), 63);
+  EXPECT_EQ(ShownRed(), 63);
   session.Expose();
-  EXPECT_EQ(Shown(), 86);
+  EXPECT_EQ(ShownRed(), 86);
   Click(kKeep);  // kept as shown, without one more change
-  EXPECT_EQ(Shown(), 86);
-  EXPECT_EQ(session.Shared().TransformActive, 0);
-  std::ifstream in("KEEP9.bmp", std::ios::binary);
-  std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(ShownRed(), 86);
+  EXPECT_FALSE(session.Shared().TransformActive);
+  const std::vector<std::uint8_t> file = KeepFile("KEEP9.bmp");
   ASSERT_EQ(file.size(), 54 + kCanvasBytes);
-  EXPECT_EQ(file[54 + (static_cast<std::size_t>(kCanvasHeight - 1 - 100) * kCanvasWidth + 80) * 3],
-            86);
+  EXPECT_EQ(file[KeepFileOffsetOf(80, 100)], 86);
   Click(kBrighten1Box);
-  EXPECT_EQ(Shown(), 93);
+  EXPECT_EQ(ShownRed(), 93);
   session.Expose();
-  EXPECT_EQ(Shown(), 95);
+  EXPECT_EQ(ShownRed(), 95);
   session.Expose();
-  EXPECT_EQ(Shown(), 95);  // the gain now truncates to 0
+  EXPECT_EQ(ShownRed(), 95);  // the gain now truncates to 0
 }
 
 TEST_F(DarkPageFixture, ResetMarkRestoresTheSourceAtOnce) {
@@ -126,12 +99,12 @@ TEST_F(DarkPageFixture, ResetMarkRestoresTheSourceAtOnce) {
   Click(kBrighten1Box);
   session.Expose();
   Press(kResetMark);
-  EXPECT_EQ(session.app.Planes().work.red[(kCanvasHeight - 1 - 100) * kCanvasWidth + 100], 32);
+  EXPECT_EQ(RedOf(Working(100, 100)), 32);
   session.host.Deliver({MessageKind::LeftButtonUp, kResetMark.x, kResetMark.y});
-  EXPECT_EQ(Shown(), 32);
+  EXPECT_EQ(ShownRed(), 32);
   EXPECT_EQ(Dark().DarkPlus, kDarkOnly);
   EXPECT_EQ(Dark().DarkType, kDarkNoType);
-  EXPECT_EQ(session.Shared().TransformActive, 0);
+  EXPECT_FALSE(session.Shared().TransformActive);
 }
 
 TEST_F(DarkPageFixture, CombinedTypeIsNeverDrawnPressed) {

@@ -81,32 +81,32 @@ TEST(DevelopState, ChoosingAndResetting) {
   DevelopPageState page;
   SharedState shared;
   SelectColourOperation(page, 5);
-  EXPECT_EQ(page.DevelopOperationOn, 1);
+  EXPECT_TRUE(page.DevelopOperationOn);
   EXPECT_EQ(page.DevelopOperation, 5);
-  EXPECT_EQ(page.DevelopCommentSelector, kDevelopCommentExchanges);
+  EXPECT_EQ(page.DevelopCommentSelector, DevelopTopic::Exchanges);
   SelectColourOperation(page, 6);
-  EXPECT_EQ(page.DevelopCommentSelector, kDevelopCommentReversals);
+  EXPECT_EQ(page.DevelopCommentSelector, DevelopTopic::Reversals);
 
-  page.DevelopCommentSelector = kDevelopCommentNone;
-  shared.KeepRequest = shared.SaveAsRequest = 1;
+  page.DevelopCommentSelector = DevelopTopic::None;
+  shared.KeepRequest = shared.SaveAsRequest = true;
   ResetDevelopOnEntry(page, shared);
-  EXPECT_EQ(page.DevelopOperationOn, 0);
+  EXPECT_FALSE(page.DevelopOperationOn);
   EXPECT_EQ(page.DevelopOperation, 0);
-  EXPECT_EQ(page.DevelopCommentSelector, kDevelopCommentNone);
-  EXPECT_EQ(shared.KeepRequest, 0);
-  EXPECT_EQ(shared.SaveAsRequest, 0);
-  EXPECT_EQ(shared.PageCommentRequest, kPageDevelop);
+  EXPECT_EQ(page.DevelopCommentSelector, DevelopTopic::None);
+  EXPECT_FALSE(shared.KeepRequest);
+  EXPECT_FALSE(shared.SaveAsRequest);
+  EXPECT_EQ(shared.PageCommentRequest, CommentRequest::DevelopIntroduction);
 
   SelectColourOperation(page, 12);
-  shared.KeepRequest = shared.SaveAsRequest = 1;
-  shared.PageCommentRequest = kNoPageComment;
+  shared.KeepRequest = shared.SaveAsRequest = true;
+  shared.PageCommentRequest = CommentRequest::None;
   ResetDevelopByMark(page, shared);
-  EXPECT_EQ(page.DevelopOperationOn, 0);
+  EXPECT_FALSE(page.DevelopOperationOn);
   EXPECT_EQ(page.DevelopOperation, 0);
-  EXPECT_EQ(page.DevelopCommentSelector, kDevelopCommentResetMark);
-  EXPECT_EQ(shared.KeepRequest, 0);
-  EXPECT_EQ(shared.SaveAsRequest, 0);
-  EXPECT_EQ(shared.PageCommentRequest, kNoPageComment);
+  EXPECT_EQ(page.DevelopCommentSelector, DevelopTopic::ResetMark);
+  EXPECT_FALSE(shared.KeepRequest);
+  EXPECT_FALSE(shared.SaveAsRequest);
+  EXPECT_EQ(shared.PageCommentRequest, CommentRequest::None);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ struct DevelopPageFixture : ::testing::Test {
     const std::string path = (folder / "p.bmp").string();
     WriteBmp(path, 960, 672, [colour](int, int) { return colour; });
     session.Start(path);
-    session.Click(310, 16);  // Map
+    session.OpenPage(kPageMap);  // Map
     session.Click(400, 300);
     session.Click(50, 336);  // act
   }
@@ -54,7 +54,7 @@ struct DevelopPageFixture : ::testing::Test {
 };
 
 TEST_F(DevelopPageFixture, EntryDevelopsOnceAndShowsOperationZeroPressed) {
-  EXPECT_EQ(session.Shared().DevelopRequest, 0);
+  EXPECT_FALSE(session.State().develop.DevelopRequest);
   EXPECT_EQ(session.Pixel(kMiddleX, kMiddleY), Rgb(200, 100, 50));
   EXPECT_EQ(WorkColour(kMiddleIndex), Rgb(200, 100, 50));
   EXPECT_EQ(session.Pixel(101, 300), kWhite);  // the white frame
@@ -114,13 +114,13 @@ TEST_F(DevelopPageFixture, SaveWritesTheShownImage) {
   session.Click(50, 532);  // 決定保存
   EXPECT_TRUE(std::filesystem::exists(folder / "developed.bmp"));
   EXPECT_EQ(WorkColour(kMiddleIndex), Rgb(55, 155, 205));
-  EXPECT_EQ(session.Shared().SaveAsRequest, 0);
+  EXPECT_FALSE(session.Shared().SaveAsRequest);
 }
 
 TEST_F(DevelopPageFixture, ResetMarkReturnsToThePlainView) {
   session.Click(50, OperationButtonY(12));
   session.Click(50, 45);
-  EXPECT_EQ(session.State().develop.DevelopOperationOn, 0);
+  EXPECT_FALSE(session.State().develop.DevelopOperationOn);
   EXPECT_EQ(session.State().develop.DevelopOperation, 0);
   EXPECT_EQ(session.Pixel(kMiddleX, kMiddleY), Rgb(200, 100, 50));
   EXPECT_TRUE(ShowsText(Window(), 120, 708, kLabelFont12, Rgb(192, 16, 32),
@@ -138,7 +138,7 @@ TEST_F(DevelopPageFixture, HeadingsDoNothing) {
 TEST_F(DevelopPageFixture, ReturningToMapAfterAKeepBringsBackThePictureFromBefore) {
   session.Click(50, OperationButtonY(1));
   session.Click(50, 506);
-  session.Click(310, 16);
+  session.OpenPage(kPageMap);
   EXPECT_EQ(WorkColour(kMiddleIndex), Rgb(200, 100, 50));
   EXPECT_EQ(WorkColour(0), Rgb(200, 100, 50));  // no white frame: not the development
 }
@@ -163,7 +163,7 @@ TEST(DevelopAtX1, PictureStaysInPlace) {
   const std::string path = (folder / "p.bmp").string();
   WriteBmp(path, 640, 480);
   session.Start(path);
-  session.Click(310, 16);
+  session.OpenPage(kPageMap);
   session.Click(50, 45);  // reset mark: x1
   auto before = std::make_unique<PlaneSet>(session.app.Planes().work);
   session.Click(50, 336);

@@ -8,9 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "tests/support/app_session.h"
-#include "tests/support/temp_folder.h"
-#include "tests/support/test_pictures.h"
+#include "tests/support/colour_page_fixture.h"
 #include "tests/support/text_probe.h"
 
 namespace korvel {
@@ -18,14 +16,7 @@ namespace {
 
 using namespace korvel::testing;
 
-constexpr int kDyeingTabX = 610;
-constexpr int kDarkTabX = 670;
-constexpr int kGamonTabX = 730;
-constexpr int kTabY = 16;
-
-struct Spot {
-  int x, y;
-};
+using Spot = Point;
 constexpr Spot kResetMark{20, 35};
 constexpr Spot kOnly{20, 64};
 constexpr Spot kPlus{60, 64};
@@ -33,29 +24,15 @@ constexpr Spot kDeDye{60, 117};
 constexpr Spot kRed{40, 403};
 constexpr Spot kKeep{40, 666};
 constexpr Spot kSave{40, 692};
-constexpr Spot kShown{200, 150};  // a pixel of the picture on screen
 
-struct DyeingPageFixture : ::testing::Test {
-  TempFolder folder;
-  AppSession session;
-
-  // A grey 100 picture, shown and captured on the Top page, then the Dyeing tab.
-  DyeingPageFixture() {
-    const std::string path = (folder / "grey.bmp").string();
-    WriteBmp(path, 320, 240, [](int, int) { return Rgb(100, 100, 100); });
-    session.Start(path);
-    session.Click(kDyeingTabX, kTabY);
-  }
-  void Click(Spot s) { session.Click(s.x, s.y); }
-  // A press sets the values; only the release repaints.
-  void Press(Spot s) { session.host.Deliver({MessageKind::LeftButtonDown, s.x, s.y}); }
-  ColorRef Shown() { return session.Pixel(kShown.x, kShown.y); }
+// A grey 100 picture, shown and captured on the Top page, then the Dyeing tab.
+struct DyeingPageFixture : ColourPageFixture<kPageDyeing, 100> {
   DyeingPageState& Dyeing() { return session.State().dyeing; }
 };
 
 TEST_F(DyeingPageFixture, EntryStartsWithTheTintOffAndTheDefaults) {
   EXPECT_EQ(session.Shared().PageId, kPageDyeing);
-  EXPECT_EQ(session.Shared().TransformActive, 0);
+  EXPECT_FALSE(session.Shared().TransformActive);
   EXPECT_EQ(Dyeing().DyePower, 2);
   EXPECT_EQ(Dyeing().DyeBase, kDyeBaseKeep);
   EXPECT_EQ(Shown(), Rgb(100, 100, 100));
@@ -91,14 +68,14 @@ TEST_F(DyeingPageFixture, EachControlSetsItsValue) {
     Press(c.spot);
     EXPECT_EQ(Dyeing().*c.field, c.value) << c.what;
   }
-  EXPECT_EQ(session.Shared().TransformActive, 1);
+  EXPECT_TRUE(session.Shared().TransformActive);
 }
 
 TEST_F(DyeingPageFixture, GreyLabelsDoNothing) {
   const Spot grey[] = {{40, 429}, {40, 481}, {40, 533}, {40, 556}, {40, 582}, {70, 377}};
   for (const Spot& s : grey) Press(s);
   EXPECT_EQ(Dyeing().DyeColour, kDyeNoColour);
-  EXPECT_EQ(session.Shared().TransformActive, 0);
+  EXPECT_FALSE(session.Shared().TransformActive);
   session.Expose();
   EXPECT_EQ(Shown(), Rgb(100, 100, 100));
 }
@@ -122,12 +99,10 @@ TEST_F(DyeingPageFixture, PlusModeDeepensAtEveryPaintUntilKept) {
   EXPECT_EQ(Shown(), Rgb(143, 102, 102));
   Click(kKeep);  // kept as shown, without one more tint
   EXPECT_EQ(Shown(), Rgb(143, 102, 102));
-  EXPECT_EQ(session.Shared().TransformActive, 0);
-  std::ifstream in("KEEP8.bmp", std::ios::binary);
-  std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_FALSE(session.Shared().TransformActive);
+  const std::vector<std::uint8_t> file = KeepFile("KEEP8.bmp");
   ASSERT_EQ(file.size(), 54 + kCanvasBytes);
-  const std::size_t at =
-      54 + (static_cast<std::size_t>(kCanvasHeight - 1 - 100) * kCanvasWidth + 80) * 3;
+  const std::size_t at = KeepFileOffsetOf(80, 100);
   EXPECT_EQ(file[at + 2], 143);  // red of canvas pixel (80, 100)
   EXPECT_EQ(file[at + 1], 102);
   session.Expose();
@@ -143,8 +118,8 @@ TEST_F(DyeingPageFixture, SaveInPlusModeStopsTheTintAndWritesThePicture) {
   Click(kRed);
   session.host.QueueSaveAnswer({folder / "dyed"});
   Click(kSave);
-  EXPECT_EQ(session.Shared().TransformActive, 0);
-  EXPECT_EQ(session.Shared().ColourSaveRequest, 0);
+  EXPECT_FALSE(session.Shared().TransformActive);
+  EXPECT_FALSE(session.Shared().ColourSaveRequest);
   EXPECT_EQ(Shown(), Rgb(115, 100, 100));
   ASSERT_EQ(std::filesystem::file_size(folder / "dyed.bmp"), 54u + 320 * 240 * 3);
   std::ifstream in(folder / "dyed.bmp", std::ios::binary);
@@ -159,12 +134,12 @@ TEST_F(DyeingPageFixture, ResetMarkRestoresTheSourceAtOnceAndKeepsTheMode) {
   session.Expose();
   Press(kResetMark);
   // Restored by the click itself, before any paint.
-  EXPECT_EQ(session.app.Planes().work.red[(kCanvasHeight - 1 - 100) * kCanvasWidth + 100], 100);
+  EXPECT_EQ(RedOf(Working(100, 100)), 100);
   session.host.Deliver({MessageKind::LeftButtonUp, kResetMark.x, kResetMark.y});
   EXPECT_EQ(Shown(), Rgb(100, 100, 100));
   EXPECT_EQ(Dyeing().DyeMode, kDyeRemove);
   EXPECT_EQ(Dyeing().DyePlus, kDyeOnly);
-  EXPECT_EQ(session.Shared().TransformActive, 0);
+  EXPECT_FALSE(session.Shared().TransformActive);
 }
 
 TEST_F(DyeingPageFixture, PressedBoxesFollowTheSettings) {
@@ -196,32 +171,32 @@ TEST_F(DyeingPageFixture, LabelsInBothLanguages) {
   EXPECT_TRUE(ShowsText(window, 6, 546, kLabelFont12, Rgb(220, 220, 220), "lightslategray", 86));
 }
 
-TEST_F(DyeingPageFixture, TitleAsksForTheCommentOfValueOne) {
-  session.Shared().PageCommentRequest = kNoPageComment;
+TEST_F(DyeingPageFixture, TitleAsksForTheFilterAndFruitIntroduction) {
+  session.Shared().PageCommentRequest = CommentRequest::None;
   Click({40, 12});
-  EXPECT_EQ(session.Shared().PageCommentRequest, 1);
+  EXPECT_EQ(session.Shared().PageCommentRequest, CommentRequest::FilterOrFruitIntroduction);
 }
 
 // Entering from a page that changes the image takes a snapshot of it; from the
 // graphs page no snapshot is taken.
 TEST_F(DyeingPageFixture, EntrySnapshotsTheImageOfTheDarkPageButNotOfTheGraphs) {
   const Spot kDarkLevel3{75, 117}, kBrightenQuarter2{40, 377};
-  session.Click(kDarkTabX, kTabY);
+  session.OpenPage(kPageDark);
   Click(kDarkLevel3);
   Click(kBrightenQuarter2);  // 100 becomes 131
   ASSERT_EQ(Shown(), Rgb(131, 131, 131));
-  session.Click(kGamonTabX, kTabY);
-  session.Click(kDyeingTabX, kTabY);
-  EXPECT_EQ(session.Shared().TransformActive, 0);  // the Dark change is switched off
+  session.OpenPage(kPageGamon);
+  session.OpenPage(kPageDyeing);
+  EXPECT_FALSE(session.Shared().TransformActive);  // the Dark change is switched off
   Click(kRed);
   EXPECT_EQ(Shown(), Rgb(115, 100, 100));  // still the source the Top page captured
 
   // The Dark page starts from this tinted image, and Dyeing then from its result.
-  session.Click(kDarkTabX, kTabY);
+  session.OpenPage(kPageDark);
   Click(kDarkLevel3);
   Click(kBrightenQuarter2);
   ASSERT_EQ(Shown(), Rgb(146, 131, 131));
-  session.Click(kDyeingTabX, kTabY);
+  session.OpenPage(kPageDyeing);
   EXPECT_EQ(Shown(), Rgb(146, 131, 131));
   Click(kRed);
   EXPECT_EQ(Shown(), Rgb(160, 132, 132));

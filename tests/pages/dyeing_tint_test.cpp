@@ -299,15 +299,15 @@ class DyeingPaintPassTest : public ::testing::Test {
 
   std::unique_ptr<ImagePlanes> planes = std::make_unique<ImagePlanes>();
   DyeingState state;
-  int transformActive = 1;  // ... which also switches the tint on
+  bool transformActive = true;  // ... which also switches the tint on
 };
 
 TEST_F(DyeingPaintPassTest, OnlyModeStartsFromTheSnapshotEveryPaint) {
   for (int paint = 0; paint < 3; ++paint) EXPECT_EQ(Paint(), (Rgb3{115, 100, 100}));
   // A keep in "only" mode keeps the tinted image and leaves the tint on.
   EXPECT_EQ(Paint(true), (Rgb3{115, 100, 100}));
-  EXPECT_EQ(transformActive, 1);
-  transformActive = 0;
+  EXPECT_TRUE(transformActive);
+  transformActive = false;
   EXPECT_EQ(Paint(), Grey(100));
 }
 
@@ -318,10 +318,10 @@ TEST_F(DyeingPaintPassTest, PlusModeAccumulatesUntilAKeepOrSave) {
   EXPECT_EQ(Paint(), (Rgb3{143, 102, 102}));
   // The keep or save takes the image on screen, without one more tint ...
   EXPECT_EQ(Paint(true), (Rgb3{143, 102, 102}));
-  EXPECT_EQ(transformActive, 0);
+  EXPECT_FALSE(transformActive);
   // ... and the tint stays off until a colour is clicked again.
   EXPECT_EQ(Paint(), (Rgb3{143, 102, 102}));
-  transformActive = 1;
+  transformActive = true;
   EXPECT_EQ(Paint(), (Rgb3{157, 103, 103}));
   // Back to "only": the source again, tinted once.
   state.DyePlus = kDyeOnly;
@@ -336,7 +336,7 @@ TEST_F(DyeingPaintPassTest, ResetMarkRestoresTheSnapshotAtOnce) {
   DyeingResetMark(*planes, kSide, kSide, state, transformActive);
   EXPECT_EQ(Shown(), Grey(100));
   EXPECT_EQ(Shown(0, 0), Grey(100));
-  EXPECT_EQ(transformActive, 0);
+  EXPECT_FALSE(transformActive);
   EXPECT_EQ(state.DyePlus, kDyeOnly);
   EXPECT_EQ(state.DyeColour, kDyeNoColour);
   EXPECT_EQ(state.DyeMode, kDyeRemove);

@@ -25,11 +25,6 @@ namespace {
 
 using namespace korvel::testing;
 
-constexpr int kFilterTabX = 190;
-constexpr int kTopTabX = 130;
-constexpr int kKeyeTabX = 430;
-constexpr int kTabY = 16;
-
 bool SameCanvas(const PlaneSet& a, const PlaneSet& b) {
   for (int c = 0; c < 3; ++c) {
     for (int i = 0; i < kCanvasPixels; ++i) {
@@ -47,7 +42,7 @@ struct FilterPageFixture : ::testing::Test {
     const std::string path = (folder / "p.bmp").string();
     WriteBmp(path, 320, 240);
     session.Start(path);
-    session.Click(kFilterTabX, kTabY);
+    session.OpenPage(kPageFilter);
   }
   const FilterPageState& Filter() { return session.State().filter; }
   const PlaneSet& Work() { return session.app.Planes().work; }
@@ -80,7 +75,7 @@ TEST_F(FilterPageFixture, LightCoreDiamondShowsTheCoredSnapshotAtOnce) {
   LightCore(ViewOf(*expected), 8, 255);
   session.Click(15, 117);  // start + step
   EXPECT_EQ(Filter().CoreStart, 8);
-  EXPECT_EQ(session.Shared().LightCoreMode, 1);
+  EXPECT_EQ(session.Shared().LightCoreMode, CoreMode::On);
   EXPECT_TRUE(SameCanvas(Work(), *expected));
   session.Expose();  // a repaint starts from the snapshot again: no accumulation
   EXPECT_TRUE(SameCanvas(Work(), *expected));
@@ -92,7 +87,7 @@ TEST_F(FilterPageFixture, ColourPowerWorksOnTheLightCoredImage) {
   ColorPower(ViewOf(*expected), {400, 400, 400});
   session.Click(15, 117);
   session.Click(70, 457);  // quick 400
-  EXPECT_EQ(Filter().ColorPowerOn, 1);
+  EXPECT_TRUE(Filter().ColorPowerOn);
   EXPECT_EQ(Filter().Power, 400);
   EXPECT_TRUE(SameCanvas(Work(), *expected));
 }
@@ -103,8 +98,9 @@ TEST_F(FilterPageFixture, CalculatorEntryOnTheStartBoxIsClamped) {
   EXPECT_EQ(session.Pixel(34, 143), Rgb(16, 16, 16));  // the start box pressed
   Type({3, 0, 0});
   EXPECT_EQ(session.Shared().calculator.CalcEntry, 300);
-  EXPECT_EQ(session.Shared().PageCommentRequest, 99);  // the calculator comment was drawn
-  session.Click(20, 645);                              // plus
+  EXPECT_EQ(session.Shared().PageCommentRequest,
+            CommentRequest::None);  // the calculator comment was drawn
+  session.Click(20, 645);           // plus
   EXPECT_EQ(Filter().CoreStart, 254);
   EXPECT_EQ(Filter().CoreEnd, 255);
   EXPECT_EQ(session.Shared().calculator.CalcEntry, 0);
@@ -123,7 +119,7 @@ TEST_F(FilterPageFixture, AllClearOnThePowerBoxRaisesItToOneAndDeselects) {
   session.Click(50, 215);  // power box
   session.Click(70, 515);  // all clear
   EXPECT_EQ(Filter().Power, 1);
-  EXPECT_EQ(Filter().PowerBoxSelected, 0);
+  EXPECT_FALSE(Filter().PowerBoxSelected);
 }
 
 TEST_F(FilterPageFixture, PerColourPowersFoldIntoThePowerShown) {
@@ -142,8 +138,8 @@ TEST_F(FilterPageFixture, ResetMarksFullAndModeOnly) {
   session.Click(15, 117);
   session.Click(70, 457);
   session.Click(70, 35);  // mode reset
-  EXPECT_EQ(Filter().ColorPowerOn, 0);
-  EXPECT_EQ(session.Shared().LightCoreMode, 0);
+  EXPECT_FALSE(Filter().ColorPowerOn);
+  EXPECT_EQ(session.Shared().LightCoreMode, CoreMode::Idle);
   EXPECT_EQ(Filter().CoreStart, 8);
   EXPECT_EQ(Filter().Power, 400);
   EXPECT_TRUE(SameCanvas(Work(), Saved()));
@@ -158,11 +154,11 @@ TEST_F(FilterPageFixture, ReenteringRestoresDefaultsButKeepsTheCalculatorEntry) 
   session.Click(20, 645);
   Type({1, 2});
   EXPECT_EQ(Filter().CoreStart, 40);
-  session.Click(kTopTabX, kTabY);
-  session.Click(kFilterTabX, kTabY);
+  session.OpenPage(kPageTop);
+  session.OpenPage(kPageFilter);
   EXPECT_EQ(Filter().CoreStart, 0);
-  EXPECT_EQ(Filter().LightCoreMode, 0);
-  EXPECT_EQ(session.Shared().calculator.CalculatorLit, 0);
+  EXPECT_EQ(Filter().LightCoreMode, CoreMode::Idle);
+  EXPECT_FALSE(session.Shared().calculator.CalculatorLit);
   EXPECT_EQ(session.Shared().calculator.CalcEntry, 12);
 }
 
@@ -172,7 +168,7 @@ TEST_F(FilterPageFixture, GetImageMakesTheNewPictureTheSource) {
   session.host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(other)});
   session.Click(50, 65);
   EXPECT_TRUE(std::filesystem::exists(folder / "KEEP1.bmp"));
-  EXPECT_EQ(session.Shared().OpenKeepMarker, 0);
+  EXPECT_FALSE(Filter().OpenKeepMarker);
   const int top = (kCanvasHeight - 1) * kCanvasWidth;  // the canvas's top-left pixel
   EXPECT_EQ(Saved().red[top], 10);
   EXPECT_EQ(Saved().green[top], 200);
@@ -188,7 +184,7 @@ TEST_F(FilterPageFixture, UnreadableKeepSlotSaysSoAndKeepsTheSource) {
   session.Click(50, 65);
   EXPECT_NE(session.log.str().find(std::string(kReadFailedCaption)), std::string::npos);
   EXPECT_TRUE(SameCanvas(Saved(), *before));
-  EXPECT_EQ(session.Shared().OpenKeepMarker, 0);
+  EXPECT_FALSE(Filter().OpenKeepMarker);
 }
 
 TEST_F(FilterPageFixture, SetKeepOneWritesTheShownResult) {
@@ -199,7 +195,7 @@ TEST_F(FilterPageFixture, SetKeepOneWritesTheShownResult) {
   ASSERT_EQ(file.size(), 54 + kCanvasBytes);
   const auto& canvas = session.app.CanvasBitmap().bytes;
   EXPECT_TRUE(std::equal(canvas.begin(), canvas.end(), file.begin() + 54));
-  EXPECT_EQ(session.Shared().ColourKeepRequest, 0);
+  EXPECT_FALSE(session.Shared().ColourKeepRequest);
 }
 
 TEST_F(FilterPageFixture, TypedEntryShowsRightAlignedAndSurvivesARepaint) {
@@ -229,7 +225,7 @@ TEST(FilterPageLanguages, LightCoreCommentFollowsTheLanguage) {
     WriteBmp(path, 64, 64);
     session.Start(path);
     if (c.english) session.Click(50, 550);  // the Top page's language button
-    session.Click(kFilterTabX, kTabY);
+    session.OpenPage(kPageFilter);
     session.Click(30, 90);  // the light-core heading
     const HelpCommentText* text = FindHelpComment(c.comment);
     ASSERT_NE(text, nullptr);
@@ -245,7 +241,7 @@ TEST(FilterPageLanguages, LightCoreCommentFollowsTheLanguage) {
 TEST_F(FilterPageFixture, KeyeBothUsesTheMediansOfTheFilterVisit) {
   const ChannelStats stats = session.State().stats;
   EXPECT_GT(stats.midR, 0);
-  session.Click(kKeyeTabX, kTabY);
+  session.OpenPage(kPageKeye);
   auto expected = std::make_unique<ImagePlanes>();
   expected->work = Work();
   KorvelEyeSettings both;

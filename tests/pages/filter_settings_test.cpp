@@ -56,7 +56,7 @@ TEST_F(FilterFixture, AllClearOnThePowerBoxGivesOneAndDeselects) {
   PressCalculatorKey(calc, CalcKey::AllClear);
   Paint();
   EXPECT_EQ(s.Power, 1);
-  EXPECT_EQ(s.PowerBoxSelected, 0);
+  EXPECT_FALSE(s.PowerBoxSelected);
 }
 
 TEST_F(FilterFixture, AllClearOnTheStepBoxGivesTwoAndKeepsTheSelection) {
@@ -64,7 +64,7 @@ TEST_F(FilterFixture, AllClearOnTheStepBoxGivesTwoAndKeepsTheSelection) {
   PressCalculatorKey(calc, CalcKey::AllClear);
   Paint();
   EXPECT_EQ(s.StepValue, 2);
-  EXPECT_EQ(s.StepBoxSelected, 1);
+  EXPECT_TRUE(s.StepBoxSelected);
 }
 
 TEST_F(FilterFixture, PendingPlusGoesToTheStartBoxSelectedLater) {
@@ -144,8 +144,8 @@ TEST(FilterDiamonds, LightCoreRangeStaysOrdered) {
     c.click(s, c.direction);
     EXPECT_EQ(s.CoreStart, c.wantStart) << c.name;
     EXPECT_EQ(s.CoreEnd, c.wantEnd) << c.name;
-    EXPECT_EQ(s.LightCoreMode, kLightCoreOn) << c.name;  // the result shows at once
-    EXPECT_EQ(s.FilterCommentSelector, kTopicLightCore) << c.name;
+    EXPECT_EQ(s.LightCoreMode, CoreMode::On) << c.name;  // the result shows at once
+    EXPECT_EQ(s.FilterCommentSelector, FilterTopic::LightCore) << c.name;
   }
 }
 
@@ -157,14 +157,14 @@ TEST(FilterDiamonds, PowerAndStepLimits) {
   s.Power = 996;
   ClickPowerDiamond(s, 1);
   EXPECT_EQ(s.Power, 1000);
-  EXPECT_EQ(s.ColorPowerOn, 0);  // the diamonds do not switch the power on
+  EXPECT_FALSE(s.ColorPowerOn);  // the diamonds do not switch the power on
   s.StepValue = 98;
   ClickStepDiamond(s, 1);
   EXPECT_EQ(s.StepValue, 98);
   s.StepValue = 4;
   ClickStepDiamond(s, -1);
   EXPECT_EQ(s.StepValue, 2);
-  EXPECT_EQ(s.FilterCommentSelector, kTopicStep);
+  EXPECT_EQ(s.FilterCommentSelector, FilterTopic::Step);
 }
 
 TEST(FilterBelt, ClickAtTheMarkMovesTheStartBelowTheEnd) {
@@ -176,7 +176,7 @@ TEST(FilterBelt, ClickAtTheMarkMovesTheStartBelowTheEnd) {
   ClickLightCoreBelt(s, 44);
   EXPECT_EQ(s.CoreStart, 97);
   EXPECT_EQ(s.CoreEnd, 98);
-  EXPECT_EQ(s.LightCoreMode, kLightCoreOn);
+  EXPECT_EQ(s.LightCoreMode, CoreMode::On);
 }
 
 TEST(FilterBelt, UsesTheMarkOfTheLastPaint) {
@@ -198,13 +198,13 @@ TEST(FilterBelt, SpectrumCoreSetsARangeOfWidthOne) {
   const Case cases[] = {{30, 29, 30}, {48, 118, 119}, {60, 176, 177}, {25, 4, 5}};
   for (const Case& c : cases) {
     FilterSettings s;
-    s.SpectrumCore = 1;
+    s.SpectrumCore = true;
     ClickLightCoreBelt(s, c.x);
     EXPECT_EQ(s.CoreStart, c.wantStart) << c.x;
     EXPECT_EQ(s.CoreEnd, c.wantEnd) << c.x;
   }
   FilterSettings top;
-  top.SpectrumCore = 1;
+  top.SpectrumCore = true;
   top.MiddleMark = 80;          // as after a range near the top
   ClickLightCoreBelt(top, 76);  // value 256: the range is pinned at the top
   EXPECT_EQ(top.CoreStart, 254);
@@ -217,7 +217,7 @@ TEST(FilterSpectrumCore, CollapsesToTheMiddleOnlyWhenOn) {
   s.CoreEnd = 250;
   CollapseSpectrumCore(s);
   EXPECT_EQ(s.CoreEnd, 250);
-  s.SpectrumCore = 1;
+  s.SpectrumCore = true;
   CollapseSpectrumCore(s);
   EXPECT_EQ(s.CoreStart, 130);
   EXPECT_EQ(s.CoreEnd, 131);
@@ -234,42 +234,42 @@ TEST(FilterPower, PerColourPowersFoldAtExtendedPrecision) {
 TEST(FilterResets, FullResetRestoresEveryValueModeResetOnlyTheModes) {
   Calculator calc;
   FilterSettings changed;
-  changed.LightCoreMode = kLightCoreOn;
+  changed.LightCoreMode = CoreMode::On;
   changed.CoreStart = 30;
   changed.CoreEnd = 60;
-  changed.SpectrumCore = 1;
-  changed.ColorPowerOn = 1;
+  changed.SpectrumCore = true;
+  changed.ColorPowerOn = true;
   changed.Power = 400;
-  changed.PerColourMode = 2;
+  changed.PerColourMode = PowerMode::Green;
   changed.PowerGreen = 500;
-  changed.StepBoxSelected = 1;
+  changed.StepBoxSelected = true;
   changed.StepValue = 20;
 
   FilterSettings mode = changed;
-  calc.CalculatorLit = 1;
+  calc.CalculatorLit = true;
   ModeReset(mode, calc);
-  EXPECT_EQ(calc.CalculatorLit, 0);
-  EXPECT_EQ(mode.LightCoreMode, kLightCoreIdle);
-  EXPECT_EQ(mode.ColorPowerOn, 0);
-  EXPECT_EQ(mode.PerColourMode, 0);
-  EXPECT_EQ(mode.StepBoxSelected, 0);
+  EXPECT_FALSE(calc.CalculatorLit);
+  EXPECT_EQ(mode.LightCoreMode, CoreMode::Idle);
+  EXPECT_FALSE(mode.ColorPowerOn);
+  EXPECT_EQ(mode.PerColourMode, PowerMode::One);
+  EXPECT_FALSE(mode.StepBoxSelected);
   EXPECT_EQ(mode.CoreStart, 30);
   EXPECT_EQ(mode.Power, 400);
   EXPECT_EQ(mode.PowerGreen, 500);
   EXPECT_EQ(mode.StepValue, 20);
-  EXPECT_EQ(mode.SpectrumCore, 1);
+  EXPECT_TRUE(mode.SpectrumCore);
 
   FilterSettings full = changed;
-  calc.CalculatorLit = 1;
+  calc.CalculatorLit = true;
   FullReset(full, calc);
-  EXPECT_EQ(calc.CalculatorLit, 0);
+  EXPECT_FALSE(calc.CalculatorLit);
   EXPECT_EQ(full.CoreStart, 0);
   EXPECT_EQ(full.CoreEnd, 255);
-  EXPECT_EQ(full.SpectrumCore, 0);
+  EXPECT_FALSE(full.SpectrumCore);
   EXPECT_EQ(full.Power, 100);
   EXPECT_EQ(full.PowerGreen, 100);
   EXPECT_EQ(full.StepValue, 8);
-  EXPECT_EQ(full.LightCoreMode, kLightCoreIdle);
+  EXPECT_EQ(full.LightCoreMode, CoreMode::Idle);
 }
 
 TEST(FilterBoxes, SelectingOneBoxEndsTheOthers) {
@@ -277,56 +277,56 @@ TEST(FilterBoxes, SelectingOneBoxEndsTheOthers) {
   Calculator calc;
   ClickStepBox(s, calc);
   ClickPowerBox(s, calc);
-  EXPECT_EQ(s.StepBoxSelected, 0);
-  EXPECT_EQ(s.PowerBoxSelected, 1);
+  EXPECT_FALSE(s.StepBoxSelected);
+  EXPECT_TRUE(s.PowerBoxSelected);
   ClickStartBox(s, calc);
-  EXPECT_EQ(s.PowerBoxSelected, 0);
-  EXPECT_EQ(s.LightCoreMode, kStartBoxSelected);
+  EXPECT_FALSE(s.PowerBoxSelected);
+  EXPECT_EQ(s.LightCoreMode, CoreMode::StartBoxSelected);
   ClickEndBox(s, calc);
-  EXPECT_EQ(s.LightCoreMode, kEndBoxSelected);
-  EXPECT_EQ(calc.CalculatorLit, 1);
+  EXPECT_EQ(s.LightCoreMode, CoreMode::EndBoxSelected);
+  EXPECT_TRUE(calc.CalculatorLit);
   ClickStepBox(s, calc);
-  EXPECT_EQ(s.LightCoreMode, kLightCoreIdle);
-  EXPECT_EQ(s.FilterCommentSelector, kTopicStep);
+  EXPECT_EQ(s.LightCoreMode, CoreMode::Idle);
+  EXPECT_EQ(s.FilterCommentSelector, FilterTopic::Step);
   ClickStepBox(s, calc);  // a second click deselects
-  EXPECT_EQ(s.StepBoxSelected, 0);
-  EXPECT_EQ(calc.CalculatorLit, 0);
+  EXPECT_FALSE(s.StepBoxSelected);
+  EXPECT_FALSE(calc.CalculatorLit);
 }
 
 TEST(FilterBoxes, SelectingThePowerBoxSwitchesTheLightCoreOff) {
   FilterSettings s;
   Calculator calc;
   ToggleLightCore(s);
-  EXPECT_EQ(s.LightCoreMode, kLightCoreOn);
+  EXPECT_EQ(s.LightCoreMode, CoreMode::On);
   ClickPowerBox(s, calc);
-  EXPECT_EQ(s.LightCoreMode, kLightCoreIdle);
+  EXPECT_EQ(s.LightCoreMode, CoreMode::Idle);
   ClickStartBox(s, calc);
   ToggleLightCore(s);  // the action deselects the start box
-  EXPECT_EQ(s.LightCoreMode, kLightCoreOn);
+  EXPECT_EQ(s.LightCoreMode, CoreMode::On);
 }
 
 TEST(FilterBoxes, DeselectingTheEndBoxChoosesNoComment) {
   FilterSettings s;
   Calculator calc;
   ClickEndBox(s, calc);
-  s.FilterCommentSelector = kFilterNoTopic;  // the paint consumed it
+  s.FilterCommentSelector = FilterTopic::None;  // the paint consumed it
   ClickEndBox(s, calc);
-  EXPECT_EQ(s.FilterCommentSelector, kFilterNoTopic);
+  EXPECT_EQ(s.FilterCommentSelector, FilterTopic::None);
   ClickStartBox(s, calc);
-  s.FilterCommentSelector = kFilterNoTopic;
+  s.FilterCommentSelector = FilterTopic::None;
   ClickStartBox(s, calc);
-  EXPECT_EQ(s.FilterCommentSelector, kTopicLightCore);
+  EXPECT_EQ(s.FilterCommentSelector, FilterTopic::LightCore);
 }
 
 TEST(FilterQuickPowers, SwitchThePowerOnAndShowPressedOnlyInOnePowerMode) {
   FilterSettings s;
   ChooseQuickPower(s, 400);
-  EXPECT_EQ(s.ColorPowerOn, 1);
+  EXPECT_TRUE(s.ColorPowerOn);
   EXPECT_EQ(s.Power, 400);
   EXPECT_TRUE(QuickPowerPressed(s, 400));
   EXPECT_FALSE(QuickPowerPressed(s, 200));
-  SetColourPower(s, 1, 990);
-  EXPECT_EQ(s.PerColourMode, 1);
+  SetColourPower(s, PowerMode::Red, 990);
+  EXPECT_EQ(s.PerColourMode, PowerMode::Red);
   EXPECT_FALSE(QuickPowerPressed(s, 400));
   SetOnePower(s, 400);
   EXPECT_TRUE(QuickPowerPressed(s, 400));

@@ -24,10 +24,6 @@ namespace {
 
 using namespace korvel::testing;
 
-constexpr int kTabY = 16;
-constexpr int kFruitTabX = 250;
-constexpr int kMapTabX = 310;
-constexpr int kGamonTabX = 730;
 constexpr int kApricotY = 455;
 constexpr int kNullTypeY = 611;
 constexpr int kKeepY = 666;
@@ -53,7 +49,7 @@ struct FruitPageFixture : ::testing::Test {
     const std::string path = (folder / "p.bmp").string();
     WriteBmp(path, 320, 240);
     session.Start(path);
-    session.Click(kFruitTabX, kTabY);
+    session.OpenPage(kPageFruit);
   }
   const PlaneSet& Work() { return session.app.Planes().work; }
   const PlaneSet& Saved() { return session.app.Planes().saved; }
@@ -75,11 +71,11 @@ TEST_F(FruitPageFixture, SourceShowsUnchangedUntilATypeIsChosen) {
   session.Click(80, 117);  // power +
   session.Click(80, 169);  // light +
   session.Click(70, 247);  // taste red
-  EXPECT_EQ(session.Shared().TransformActive, 0);
+  EXPECT_FALSE(session.Shared().TransformActive);
   EXPECT_TRUE(SamePlanes(Work(), Saved()));
 
   session.Click(50, kApricotY);
-  EXPECT_EQ(session.Shared().TransformActive, 1);
+  EXPECT_TRUE(session.Shared().TransformActive);
   EXPECT_EQ(Fruit().FruitType, kFruitTypeApricot);
   EXPECT_TRUE(SamePlanes(Work(), *Composed(Fruit())));
   EXPECT_FALSE(SamePlanes(Work(), Saved()));
@@ -118,7 +114,7 @@ TEST_F(FruitPageFixture, ResetMarkAndLabelSwitchTheCompositionOff) {
     session.Click(70, 377);       // contrast + A
     session.Click(50, kApricotY);
     session.Click(50, y);
-    EXPECT_EQ(session.Shared().TransformActive, 0) << "y " << y;
+    EXPECT_FALSE(session.Shared().TransformActive) << "y " << y;
     EXPECT_EQ(Fruit().FruitType, kFruitTypeNone);
     EXPECT_EQ(Fruit().FruitContrast, 0);
     EXPECT_TRUE(SamePlanes(Work(), Saved()));
@@ -129,7 +125,7 @@ TEST_F(FruitPageFixture, GreyTypesChangeNothing) {
   for (const int y : {429, 481, 507, 533, 559, 585}) {
     session.Click(50, y);
     EXPECT_EQ(Fruit().FruitType, kFruitTypeNone) << "y " << y;
-    EXPECT_EQ(session.Shared().TransformActive, 0) << "y " << y;
+    EXPECT_FALSE(session.Shared().TransformActive) << "y " << y;
   }
   EXPECT_TRUE(SamePlanes(Work(), Saved()));
 }
@@ -140,9 +136,9 @@ TEST_F(FruitPageFixture, ShortEntryShowsTheEarlierCompositionAtOnce) {
              .FruitLight = 3,
              .FruitTaste = 3,
              .FruitContrast = -2};
-  session.Shared().TransformActive = 1;
-  session.Click(kMapTabX, kTabY);
-  session.Click(kFruitTabX, kTabY);
+  session.Shared().TransformActive = true;
+  session.OpenPage(kPageMap);
+  session.OpenPage(kPageFruit);
   EXPECT_EQ(Fruit().FruitPower, 2);
   EXPECT_EQ(Fruit().FruitLight, 2);
   EXPECT_EQ(Fruit().FruitTaste, 0);
@@ -154,8 +150,8 @@ TEST_F(FruitPageFixture, ShortEntryShowsTheEarlierCompositionAtOnce) {
 TEST_F(FruitPageFixture, FullEntryFromTopStartsWithTheCompositionOff) {
   session.Click(50, kApricotY);
   session.Click(25, 351);  // contrast - B
-  session.Click(130, kTabY);
-  session.Click(kFruitTabX, kTabY);
+  session.OpenPage(kPageTop);
+  session.OpenPage(kPageFruit);
   EXPECT_EQ(Fruit().FruitType, kFruitTypeNone);
   EXPECT_EQ(Fruit().FruitContrast, -2) << "entering keeps the contrast";
   EXPECT_TRUE(SamePlanes(Work(), Saved()));
@@ -163,10 +159,10 @@ TEST_F(FruitPageFixture, FullEntryFromTopStartsWithTheCompositionOff) {
 
 TEST_F(FruitPageFixture, EntryFromGamonKeepsEveryValue) {
   Fruit() = {.FruitType = kFruitTypeApricot, .FruitLight = 3, .FruitTaste = 3};
-  session.Shared().TransformActive = 1;
+  session.Shared().TransformActive = true;
   const FruitPageState before = Fruit();
-  session.Click(kGamonTabX, kTabY);
-  session.Click(kFruitTabX, kTabY);
+  session.OpenPage(kPageGamon);
+  session.OpenPage(kPageFruit);
   EXPECT_EQ(Fruit().FruitLight, before.FruitLight);
   EXPECT_EQ(Fruit().FruitTaste, before.FruitTaste);
   EXPECT_EQ(Fruit().FruitType, before.FruitType);
@@ -176,7 +172,7 @@ TEST_F(FruitPageFixture, EntryFromGamonKeepsEveryValue) {
 TEST_F(FruitPageFixture, KeepTwoWritesTheImageOnDisplay) {
   session.Click(50, kApricotY);
   session.Click(50, kKeepY);
-  EXPECT_EQ(session.Shared().ColourKeepRequest, 0);
+  EXPECT_FALSE(session.Shared().ColourKeepRequest);
   std::ifstream in("KEEP2.bmp", std::ios::binary);
   std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};
   ASSERT_EQ(file.size(), 54 + kCanvasBytes);
@@ -191,7 +187,7 @@ TEST_F(FruitPageFixture, SaveOpensTheDialogAndWritesThePictureArea) {
   session.Click(50, kApricotY);
   session.host.QueueSaveAnswer({folder / "fruit"});
   session.Click(50, kSaveY);
-  EXPECT_EQ(session.Shared().ColourSaveRequest, 0);
+  EXPECT_FALSE(session.Shared().ColourSaveRequest);
   EXPECT_NE(session.log.str().find("dialog: 名前をつけて保存する"), std::string::npos);
   EXPECT_EQ(std::filesystem::file_size(folder / "fruit.bmp"), 54u + 320 * 240 * 3);
 }
@@ -201,7 +197,7 @@ TEST_F(FruitPageFixture, TitleShowsTheIntroductionForOnePaintInEitherLanguage) {
   session.Click(50, 10);
   EXPECT_TRUE(
       ShowsText(window, 120, 708, kLabelFont12, kBlack, "色構成 [<>] [1] 色の強弱を選択する;"));
-  EXPECT_EQ(session.Shared().PageCommentRequest, kNoPageComment);
+  EXPECT_EQ(session.Shared().PageCommentRequest, CommentRequest::None);
   session.Expose();
   EXPECT_EQ(window.At(121, 714), kWhite) << "the comment shows once per request";
 
@@ -235,7 +231,7 @@ TEST_F(FruitPageFixture, KeyeBothReadsTheMediansTheFruitPageLeft) {
   ASSERT_NE(left.midG, 0);
   auto expected = std::make_unique<ImagePlanes>();
   expected->work = Work();
-  session.Click(430, kTabY);
+  session.OpenPage(kPageKeye);
   session.Click(50, 300);  // Both
   KorvelEyeSettings both;
   both.variant = kKorvelEyeBoth;
@@ -267,7 +263,7 @@ TEST(FruitPageStatistics, SecondRefreshCarriesTheCellsOfTheFirst) {
   const std::string path = (folder / "p.bmp").string();
   WriteBmp(path, 320, 240, FewBluePixels);
   session.Start(path);
-  session.Click(kFruitTabX, kTabY);
+  session.OpenPage(kPageFruit);
   session.State().stats.pointLow = 7;  // what an earlier refresh left
 
   const auto expectPaint = [&] {
@@ -282,7 +278,7 @@ TEST(FruitPageStatistics, SecondRefreshCarriesTheCellsOfTheFirst) {
   };
   session.State().fruit.FruitType = kFruitTypeApricot;
   auto [expected, firstLowBlue] = expectPaint();
-  session.Shared().TransformActive = 1;
+  session.Shared().TransformActive = true;
   session.Expose();
   EXPECT_EQ(firstLowBlue, 7);
   EXPECT_NE(session.State().stats.lowB, 7) << "the second run takes red's low point";

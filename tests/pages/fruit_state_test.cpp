@@ -34,9 +34,9 @@ TEST(FruitResets, EachVariantResetsItsOwnListOnly) {
 
 TEST(FruitResets, PageResetReturnsEverythingAndSwitchesTheCompositionOff) {
   FruitPageState page = Changed();
-  int transformActive = 1;
+  bool transformActive = true;
   FruitPageReset(page, transformActive);
-  EXPECT_EQ(transformActive, 0);
+  EXPECT_FALSE(transformActive);
   EXPECT_EQ(page.FruitType, kFruitTypeNone);
   EXPECT_EQ(page.FruitPower, 2);
   EXPECT_EQ(page.FruitLight, 2);

@@ -40,7 +40,7 @@ class GamonDisplayTest : public ::testing::Test {
   std::unique_ptr<GamonTables> tables = std::make_unique<GamonTables>();
   std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kCanvasBytes, 0);
   ViewArea area{80, 440, 480, 320};
-  int fineMove = 0;
+  FineMove fineMove = FineMove::None;
 };
 
 TEST_F(GamonDisplayTest, AtOneTheUpperRightQuadrantStaysWhite) {
@@ -68,9 +68,9 @@ TEST_F(GamonDisplayTest, AtTwoTheQuadrantShowsTheAreaAndOnlyItIsCounted) {
 }
 
 TEST_F(GamonDisplayTest, FineMoveIsServedOnce) {
-  fineMove = 3;
+  fineMove = FineMove::Right;
   EXPECT_EQ(Compose(2).X, 192);
-  EXPECT_EQ(fineMove, 0);
+  EXPECT_EQ(fineMove, FineMove::None);
   EXPECT_EQ(Compose(2).X, 192);
 }
 

@@ -29,7 +29,7 @@ struct GamonPageFixture : ::testing::Test {
     const std::string path = (folder / "p.bmp").string();
     WriteBmp(path, kCanvasWidth, kCanvasHeight);
     session.Start(path);
-    session.Click(730, 16);
+    session.OpenPage(kPageGamon);
   }
   GamonPageState& Gamon() { return session.State().gamon; }
   const ViewArea& Area() { return session.Shared().viewArea; }
@@ -49,8 +49,8 @@ TEST_F(GamonPageFixture, EntryResetsTheFactorsAndScaleButNotTheAreasPlace) {
   session.Click(88, 370);  // rate up
   EXPECT_EQ(Gamon().factors.rate, 2.0);
   session.Shared().ViewScale = 1;  // as the right mark leaves it, without its paint
-  session.Click(130, 16);          // Top
-  session.Click(730, 16);          // Gamon again
+  session.OpenPage(kPageTop);      // Top
+  session.OpenPage(kPageGamon);    // Gamon again
   EXPECT_EQ(Gamon().factors.rate, 1.0);
   EXPECT_EQ(session.Shared().ViewScale, 2);
   EXPECT_EQ(Area().x0, 80);
@@ -139,7 +139,7 @@ TEST_F(GamonPageFixture, ArrowsMoveSixteenHalfSizePixelsAtTwo) {
   EXPECT_EQ(Area().y0, 336);
   session.Click(20, 220);  // up
   EXPECT_EQ(Area().y0, 352);
-  EXPECT_EQ(session.Shared().FineMoveRequest, 0);
+  EXPECT_EQ(session.Shared().FineMoveRequest, FineMove::None);
 }
 
 TEST_F(GamonPageFixture, WholePictureMarkLeavesTheUpperRightQuadrantWhite) {
@@ -162,7 +162,7 @@ TEST_F(GamonPageFixture, KeepWritesTheComposedDisplayWithoutItsLabels) {
   ASSERT_EQ(bytes.size(), 54 + kCanvasBytes);
   const auto& canvas = session.app.CanvasBitmap().bytes;
   EXPECT_TRUE(std::equal(canvas.begin(), canvas.end(), bytes.begin() + 54));
-  EXPECT_EQ(session.Shared().KeepRequest, 0);
+  EXPECT_FALSE(session.Shared().KeepRequest);
   // The title "each color & shades" shows on the window (x 490..890, y 390..410)
   // but the kept canvas is white there (rows 293..313, columns 390..790).
   EXPECT_FALSE(WindowBlockIs(492, 393, 700, 405, kWhite));
@@ -200,13 +200,13 @@ TEST_F(GamonPageFixture, GetImageLoadsTheNewPictureThroughSlotThirteen) {
 
 TEST_F(GamonPageFixture, SharesTheMapPagesColourListAndFineMoveComment) {
   // A frame colour list left open on the Map page is drawn here too.
-  session.Shared().ColourListShown = 1;
+  session.Shared().ColourListShown = true;
   session.Expose();
   EXPECT_EQ(session.Pixel(8, 600), Rgb(200, 200, 200));
   // The fine-move heading shows nothing here but readies the Map page's
   // fine-move comment.
   session.Click(50, 200);
-  EXPECT_EQ(session.State().map.MapCommentSelector, 2);
+  EXPECT_EQ(session.State().map.MapCommentSelector, MapTopic::FineMove);
 }
 
 }  // namespace

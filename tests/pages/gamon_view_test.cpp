@@ -28,33 +28,33 @@ TEST(GamonViewUpdate, AtTwoTheAreaStaysOnTheHalfSizeView) {
   struct Case {
     const char* name;
     ViewArea before;
-    int request;
+    FineMove request;
     int x0, y0;
   };
   const Case cases[] = {
-      {"inside, no move", {80, 440, 480, 320}, 0, 80, 440},
-      {"start-up zeros", {0, 0, 0, 0}, 0, 0, 336},
-      {"right edge", {400, 400, 480, 320}, 0, 240, 400},
-      {"top edge", {10, 600, 480, 320}, 0, 10, 512},
-      {"left of the view", {-50, 400, 480, 320}, 0, 0, 400},
-      {"up 16", {80, 440, 480, 320}, 1, 80, 456},
-      {"left 16", {80, 440, 480, 320}, 2, 64, 440},
-      {"right 16", {80, 440, 480, 320}, 3, 96, 440},
-      {"down 16", {80, 440, 480, 320}, 4, 80, 424},
-      {"left at the left edge", {0, 440, 480, 320}, 2, 0, 440},
-      {"right at the right edge", {240, 440, 480, 320}, 3, 240, 440},
-      {"down at the bottom", {80, 340, 480, 320}, 4, 80, 336},
-      {"up at the top", {80, 512, 480, 320}, 1, 80, 512},
+      {"inside, no move", {80, 440, 480, 320}, FineMove::None, 80, 440},
+      {"start-up zeros", {0, 0, 0, 0}, FineMove::None, 0, 336},
+      {"right edge", {400, 400, 480, 320}, FineMove::None, 240, 400},
+      {"top edge", {10, 600, 480, 320}, FineMove::None, 10, 512},
+      {"left of the view", {-50, 400, 480, 320}, FineMove::None, 0, 400},
+      {"up 16", {80, 440, 480, 320}, FineMove::Up, 80, 456},
+      {"left 16", {80, 440, 480, 320}, FineMove::Left, 64, 440},
+      {"right 16", {80, 440, 480, 320}, FineMove::Right, 96, 440},
+      {"down 16", {80, 440, 480, 320}, FineMove::Down, 80, 424},
+      {"left at the left edge", {0, 440, 480, 320}, FineMove::Left, 0, 440},
+      {"right at the right edge", {240, 440, 480, 320}, FineMove::Right, 240, 440},
+      {"down at the bottom", {80, 340, 480, 320}, FineMove::Down, 80, 336},
+      {"up at the top", {80, 512, 480, 320}, FineMove::Up, 80, 512},
       // A Map page area, in canvas terms and another size, is taken as it is
       // and clamped.
-      {"left by the Map page", {720, 100, 240, 160}, 0, 240, 336},
+      {"left by the Map page", {720, 100, 240, 160}, FineMove::None, 240, 336},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ViewArea area = c.before;
-    int request = c.request;
+    FineMove request = c.request;
     const GamonView view = UpdateGamonView(area, request, 2, 640, 480);
-    EXPECT_EQ(request, 0);
+    EXPECT_EQ(request, FineMove::None);
     EXPECT_EQ(area.x0, c.x0);
     EXPECT_EQ(area.y0, c.y0);
     EXPECT_EQ(area.W, 480);
@@ -65,7 +65,7 @@ TEST(GamonViewUpdate, AtTwoTheAreaStaysOnTheHalfSizeView) {
 
 TEST(GamonViewUpdate, RightArrowAtTwoMovesThirtyTwoCanvasColumns) {
   ViewArea area{0, 400, 480, 320};
-  int request = 3;
+  FineMove request = FineMove::Right;
   EXPECT_EQ(UpdateGamonView(area, request, 2, 960, 672).X, 32);
 }
 
@@ -84,9 +84,9 @@ TEST(GamonViewUpdate, AtOneTheAreaIsTheWholePictureClippedToTheCanvas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.sourceWidth << " x " << c.sourceHeight);
     ViewArea area{123, 456, 480, 320};
-    int request = 3;  // a fine move at x1 is lost
+    FineMove request = FineMove::Right;  // a fine move at x1 is lost
     const GamonView view = UpdateGamonView(area, request, 1, c.sourceWidth, c.sourceHeight);
-    EXPECT_EQ(request, 0);
+    EXPECT_EQ(request, FineMove::None);
     EXPECT_EQ(area.x0, 0);
     EXPECT_EQ(area.y0, c.y0);
     EXPECT_EQ(area.W, c.sourceWidth);
@@ -123,7 +123,7 @@ TEST(GamonViewClick, CentresTheAreaInHalfSizeTerms) {
 TEST(GamonViewClick, ClickAt300By200GivesCanvasArea160By144) {
   ViewArea area{0, 0, 480, 320};
   CentreGamonViewOn(area, 300, 200);
-  int request = 0;
+  FineMove request = FineMove::None;
   EXPECT_EQ(CanvasOf(UpdateGamonView(area, request, 2, 960, 672)), (Canvas{160, 144, 480, 320}));
 }
 
@@ -177,14 +177,14 @@ TEST_F(GamonCanvasTest, FrameAtTwoOutlinesTheAreaSixteenRowsBelowItsReckoning) {
 
 TEST_F(GamonCanvasTest, FrameAtTwoOnTheRightEdgeTakesTheColumnBesideTheView) {
   ViewArea area{240, 336, 480, 320};
-  int request = 0;
+  FineMove request = FineMove::None;
   DrawHalfSizeFrame(bytes, UpdateGamonView(area, request, 2, 960, 672), 2);
   EXPECT_TRUE(IsRed(480, 320));
   EXPECT_TRUE(IsRed(480, 479));
 }
 
 TEST_F(GamonCanvasTest, FrameAtOneKeepsToTheHalfSizeViewAndTheRowAboveIt) {
-  int request = 0;
+  FineMove request = FineMove::None;
   struct Case {
     int sourceWidth, sourceHeight;
     int redPixels;
@@ -210,7 +210,7 @@ TEST_F(GamonCanvasTest, FrameAtOneKeepsToTheHalfSizeViewAndTheRowAboveIt) {
 
 TEST_F(GamonCanvasTest, QuadrantGetsTheAreaUnscaledWithLowEightBits) {
   ViewArea area{80, 440, 480, 320};
-  int request = 0;
+  FineMove request = FineMove::None;
   const GamonView view = UpdateGamonView(area, request, 2, 960, 672);
   // Canvas area X 160, Y 144: its bottom-left pixel is plane row 672 - 144 - 320.
   const int bottom = 208;

@@ -37,7 +37,7 @@ struct KeyePageFixture : ::testing::Test {
     const std::string path = (folder / "p.bmp").string();
     WriteBmp(path, 320, 240);
     session.Start(path);
-    session.Click(430, 16);
+    session.OpenPage(kPageKeye);
     expected->work = session.app.Planes().work;
   }
   void ExpectPass(int variant) {
@@ -52,7 +52,7 @@ TEST_F(KeyePageFixture, EachClickRunsExactlyOnePassOnTheResultSoFar) {
   session.Click(50, kLightButtonY);
   ExpectPass(5);
   EXPECT_TRUE(SameCanvas(Work(), expected->work));
-  EXPECT_EQ(session.State().keye.KeApplyRequest, 0);
+  EXPECT_FALSE(session.State().keye.KeApplyRequest);
   session.Expose();  // a repaint alone runs nothing
   EXPECT_TRUE(SameCanvas(Work(), expected->work));
   session.Click(50, kLightButtonY);
@@ -75,8 +75,8 @@ TEST_F(KeyePageFixture, ResetBringsBackTheEntryImageAndKeepsTheVariant) {
   session.Click(50, 430);
   session.Click(50, 70);  // Reset
   EXPECT_TRUE(SameCanvas(Work(), *entry));
-  EXPECT_EQ(session.Shared().KeVariant, 6);
-  EXPECT_EQ(session.State().keye.BlindMode, 0);
+  EXPECT_EQ(session.State().keye.KeVariant, kKorvelEyeDark);
+  EXPECT_FALSE(session.State().keye.BlindMode);
 }
 
 TEST_F(KeyePageFixture, KeepFiveWritesTheImageOnDisplay) {
@@ -104,7 +104,7 @@ TEST(KeyeSave, UntouchedPictureSavesAsShown) {
   const std::string path = (folder / "in.bmp").string();
   WriteBmp(path, 640, 480);
   session.Start(path);
-  session.Click(430, 16);
+  session.OpenPage(kPageKeye);
   session.host.QueueSaveAnswer({folder / "out.bmp"});
   session.Click(50, 615);
   std::ifstream inFile(path, std::ios::binary), outFile(folder / "out.bmp", std::ios::binary);
@@ -175,7 +175,8 @@ struct KeyeProgressFixture : ::testing::Test {
     WriteBmp(path, 960, 672);
     host.QueueOpenAnswer(DialogAnswer{std::filesystem::path(path)});
     host.Start("start");
-    Click(430, 16);
+    const Point tab = TabSpot(kPageKeye);
+    Click(tab.x, tab.y);
   }
   void Click(int x, int y) {
     host.Deliver({MessageKind::LeftButtonDown, x, y});

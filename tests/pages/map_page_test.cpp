@@ -46,7 +46,7 @@ struct MapPageFixture : ::testing::Test {
     WriteBmp(path, 640, 480);
     session.Start(path);
     if (language == Language::English) session.Click(50, 552);
-    session.Click(310, 16);
+    session.OpenPage(kPageMap);
   }
   const ViewArea& Area() { return session.Shared().viewArea; }
   const Surface& Window() { return session.host.Client(); }
@@ -118,13 +118,13 @@ TEST_F(MapPageFixture, GreyFactorsAndTheZoomHeadingDoNothing) {
 
 TEST_F(MapPageFixture, FrameColourListOpensAndItsRowsAnswerEvenWhenClosed) {
   session.Click(50, 508);  // "窓枠の色"
-  EXPECT_EQ(session.Shared().ColourListShown, 1);
+  EXPECT_TRUE(session.Shared().ColourListShown);
   EXPECT_EQ(session.Pixel(8, 538), kListGrey);
   session.Click(50, 600);  // row 3
   EXPECT_EQ(session.State().map.FrameColour, 3);
   EXPECT_EQ(session.Pixel(100, 704), Rgb(0, 255, 128));
   session.Click(50, 508);
-  EXPECT_EQ(session.Shared().ColourListShown, 0);
+  EXPECT_FALSE(session.Shared().ColourListShown);
   EXPECT_NE(session.Pixel(8, 538), kListGrey);
   session.Click(50, 650);  // row 5, the list closed
   EXPECT_EQ(session.Pixel(100, 704), Rgb(64, 0, 255));
@@ -134,7 +134,7 @@ TEST_F(MapPageFixture, KeepThreeWritesTheImageOnDisplay) {
   session.Click(50, 482);
   ASSERT_TRUE(std::filesystem::exists("KEEP3.bmp"));
   EXPECT_EQ(std::filesystem::file_size("KEEP3.bmp"), 54 + kCanvasBytes);
-  EXPECT_EQ(session.Shared().KeepRequest, 0);
+  EXPECT_FALSE(session.Shared().KeepRequest);
 }
 
 TEST_F(MapPageFixture, GetImageLoadsTheChosenPictureOrTheCurrentOneAgain) {
@@ -157,12 +157,12 @@ TEST_F(MapPageFixture, ActDevelopsAndTheMapTabBringsBackTheImageFromBefore) {
   auto before = std::make_unique<PlaneSet>(session.app.Planes().work);
   session.Click(50, 336);  // act
   EXPECT_EQ(session.Shared().PageId, kPageDevelop);
-  EXPECT_EQ(session.Shared().DevelopRequest, 0);
+  EXPECT_FALSE(session.State().develop.DevelopRequest);
   EXPECT_TRUE(std::filesystem::exists("KEEP2.bmp"));
   EXPECT_FALSE(SameCanvas(session.app.Planes().work, *before));
-  session.Click(310, 16);  // Map tab
+  session.OpenPage(kPageMap);  // Map tab
   EXPECT_EQ(session.Shared().PageId, kPageMap);
-  EXPECT_EQ(session.Shared().MapReturnFlag, 0);
+  EXPECT_FALSE(session.State().map.MapReturnFlag);
   EXPECT_TRUE(SameCanvas(session.app.Planes().work, *before));
   ExpectArea(Area(), 180, 324, 240, 160);  // the area survives the round trip
   // The Develop page's entry asked for the view-area comment.
@@ -178,10 +178,10 @@ TEST(MapPageTabs, DevelopTabDevelopsAsActDoes) {
     const std::string path = (folder / "p.bmp").string();
     WriteBmp(path, 640, 480);
     session.Start(path);
-    session.Click(310, 16);
+    session.OpenPage(kPageMap);
     session.Click(300, 200);
     if (way == 0) session.Click(50, 336);
-    if (way == 1) session.Click(370, 16);
+    if (way == 1) session.OpenPage(kPageDevelop);
     EXPECT_EQ(session.Shared().PageId, kPageDevelop);
     results[way] = std::make_unique<PlaneSet>(session.app.Planes().work);
   }

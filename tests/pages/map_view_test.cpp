@@ -26,7 +26,7 @@ TEST(MapClick, CentresThenThePaintClamps) {
     CentreViewAreaOnClick(area, c.x, c.y);
     EXPECT_EQ(area.x0, c.x0AfterClick) << c.x << "," << c.y;
     EXPECT_EQ(area.y0, c.y0AfterClick) << c.x << "," << c.y;
-    int noMove = kFineMoveNone;
+    FineMove noMove = FineMove::None;
     ViewAreaUpdate(area, noMove, 4, 640, 480);
     EXPECT_EQ(area.x0, c.x0AfterPaint) << c.x << "," << c.y;
     EXPECT_EQ(area.y0, c.y0AfterPaint) << c.x << "," << c.y;
@@ -42,37 +42,37 @@ TEST(MapClick, PictureBoundsAreOpen) {
 }
 
 TEST(MapResets, EntryAndMark) {
-  MapPageState page{3, kMapCommentFineMove};
+  MapPageState page{3, MapTopic::FineMove};
   SharedState shared;
   shared.viewArea = {40, 50, 240, 160};
-  shared.FineMoveRequest = kFineMoveDown;
-  shared.ColourListShown = 1;
+  shared.FineMoveRequest = FineMove::Down;
+  shared.ColourListShown = true;
   shared.ViewScale = 1;
-  shared.KeepRequest = 1;
-  shared.MapReturnFlag = 1;
+  shared.KeepRequest = true;
+  page.MapReturnFlag = true;
   ResetMapOnEntry(page, shared);
   EXPECT_EQ(shared.ViewScale, 4);
-  EXPECT_EQ(shared.PageCommentRequest, kPageMap);
+  EXPECT_EQ(shared.PageCommentRequest, CommentRequest::MapIntroduction);
   EXPECT_EQ(page.FrameColour, 0);
-  EXPECT_EQ(page.MapCommentSelector, kMapCommentFineMove);  // kept for the next paint
-  EXPECT_EQ(shared.FineMoveRequest, kFineMoveNone);
-  EXPECT_EQ(shared.ColourListShown, 0);
+  EXPECT_EQ(page.MapCommentSelector, MapTopic::FineMove);  // kept for the next paint
+  EXPECT_EQ(shared.FineMoveRequest, FineMove::None);
+  EXPECT_FALSE(shared.ColourListShown);
   EXPECT_EQ(shared.viewArea.x0, 40);  // the area stays where it was
   EXPECT_EQ(shared.viewArea.y0, 50);
-  EXPECT_EQ(shared.KeepRequest, 1);
-  EXPECT_EQ(shared.MapReturnFlag, 1);
+  EXPECT_TRUE(shared.KeepRequest);
+  EXPECT_TRUE(page.MapReturnFlag);
 
   page.FrameColour = 2;
-  shared.ColourListShown = 1;
-  shared.FineMoveRequest = kFineMoveUp;
-  shared.PageCommentRequest = kNoPageComment;
+  shared.ColourListShown = true;
+  shared.FineMoveRequest = FineMove::Up;
+  shared.PageCommentRequest = CommentRequest::None;
   ResetMapByMark(page, shared);
   EXPECT_EQ(shared.ViewScale, 1);
-  EXPECT_EQ(shared.PageCommentRequest, kNoPageComment);
+  EXPECT_EQ(shared.PageCommentRequest, CommentRequest::None);
   EXPECT_EQ(page.FrameColour, 0);
-  EXPECT_EQ(page.MapCommentSelector, kMapCommentResetMark);
-  EXPECT_EQ(shared.FineMoveRequest, kFineMoveNone);
-  EXPECT_EQ(shared.ColourListShown, 0);
+  EXPECT_EQ(page.MapCommentSelector, MapTopic::ResetMark);
+  EXPECT_EQ(shared.FineMoveRequest, FineMove::None);
+  EXPECT_FALSE(shared.ColourListShown);
 }
 
 }  // namespace

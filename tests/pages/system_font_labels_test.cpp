@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pages.h"
 #include "pages/add/add_page.h"
 #include "pages/contour/contour_page.h"
 #include "pages/dark/dark_page.h"
@@ -39,14 +40,15 @@ void ExpectSystemFontLabelsFit(const char* page, std::span<const ControlRow<Page
   const int cell = fonts.CellHeight(kSystemFont);
   int measured = 0;
   for (const ControlRow<PageState>& row : table) {
-    if (row.code == kResetMarkCode || row.font != LabelFont::Current) continue;
+    const bool label = row.kind == RowKind::Label || row.kind == RowKind::Heading;
+    if (!label || row.font != LabelFont::Current) continue;
     for (Language language : {Language::Japanese, Language::English}) {
       const std::string_view text = Pick(language, row.japanese, row.english);
       const int left = row.x + 2;
       const int right = left + painter.TextWidth(text);
       ++measured;
       EXPECT_LE(right, kCanvasLeft) << page << " \"" << text << "\" runs under the image";
-      if (row.box == BoxStyle::Raised) {
+      if (row.kind == RowKind::Label) {
         EXPECT_LE(right, row.x + row.width) << page << " \"" << text << "\" runs past its box";
         EXPECT_LE(row.y + row.textOffsetY + cell, row.y + kLabelHeight)
             << page << " \"" << text << "\" runs under its box's bottom edge";
@@ -80,14 +82,14 @@ struct Frame {
 };
 
 void AddFrame(std::vector<Frame>& frames, const ControlLook& look) {
-  if (look.code != kResetMarkCode && look.box == BoxStyle::Raised) {
-    frames.push_back({look.x, look.y, look.width});
-  }
+  if (look.box == BoxStyle::Raised) frames.push_back({look.x, look.y, look.width});
 }
 
 template <class PageState>
 void AddFrames(std::vector<Frame>& frames, std::span<const ControlRow<PageState>> table) {
-  for (const ControlRow<PageState>& row : table) AddFrame(frames, row.Look());
+  for (const ControlRow<PageState>& row : table) {
+    if (row.kind == RowKind::Label) AddFrame(frames, row.Look());
+  }
 }
 
 void AddFrames(std::vector<Frame>& frames, const KeypadLayout& keypad) {
@@ -138,9 +140,6 @@ std::map<int, std::vector<Frame>> PageFrames() {
   AddFrames(frames[kPageDark], DarkPageControls());
   std::vector<Frame>& gamon = frames[kPageGamon];
   AddFrames(gamon, GamonPageControls());
-  for (const GamonGraphLabel& label : GamonGraphLabels()) {
-    if (label.box == BoxStyle::Raised) gamon.push_back({label.x, label.y, label.width});
-  }
   AddFrameColourList(gamon);
   return frames;
 }
@@ -168,41 +167,35 @@ struct DrawnText {
   auto operator<=>(const DrawnText&) const = default;
 };
 
-struct PageSighting {
-  const char* name;
-  int page;
-};
-
-constexpr PageSighting kPages[] = {
-    {"Top", kPageTop},         {"Filter", kPageFilter},   {"Fruit", kPageFruit},
-    {"Map", kPageMap},         {"Develop", kPageDevelop}, {"K.eye", kPageKeye},
-    {"Contour", kPageContour}, {"Add", kPageAdd},         {"Dyeing", kPageDyeing},
-    {"Dark", kPageDark},       {"Gamon", kPageGamon},
-};
-
 // Clicks that visit every page and bring up what some pages show only on
 // demand: a typed calculator entry, the appointment read-out and range, the
-// frame colour list, an operation on the Develop page.
+// frame colour list, an operation on the Develop page. A step names either
+// a page, whose tab it clicks, or a point.
 struct Step {
-  int x;
-  int y;
+  int page = -1;
+  int x = 0;
+  int y = 0;
 };
+constexpr Step Tab(int page) {
+  return {page};
+}
+constexpr Step At(int x, int y) {
+  return {-1, x, y};
+}
 constexpr Step kTour[] = {
-    {190, 16},                                                  // Filter
-    {50, 690}, {50, 541},  {50, 541},  {50, 541},  {50, 541},   // step box, "8888"
-    {250, 16},                                                  // Fruit
-    {310, 16}, {400, 300}, {50, 508},                           // Map: an area, the colour list
-    {50, 336}, {50, 148},                                       // act: Develop, operation 1
-    {430, 16},                                                  // K.eye
-    {490, 16}, {30, 92},   {400, 300}, {600, 200},              // Contour: appoint
-    {50, 559}, {50, 559},  {50, 559},  {50, 559},               // "8888"
-    {550, 16}, {30, 236},  {400, 300}, {600, 200}, {700, 500},  // Add: appoint a range
-    {50, 607}, {50, 607},  {50, 607},  {50, 607},               // "8888"
-    {610, 16},                                                  // Dyeing
-    {670, 16},                                                  // Dark
-    {730, 16}, {300, 200},                                      // Gamon: a view area
+    Tab(kPageFilter), At(50, 690),       At(50, 541),     At(50, 541),
+    At(50, 541),      At(50, 541),                                      // step box, "8888"
+    Tab(kPageFruit),  Tab(kPageMap),     At(400, 300),    At(50, 508),  // an area, the colour list
+    At(50, 336),      At(50, 148),                                      // act: Develop, operation 1
+    Tab(kPageKeye),   Tab(kPageContour), At(30, 92),      At(400, 300),
+    At(600, 200),                                                       // appoint
+    At(50, 559),      At(50, 559),       At(50, 559),     At(50, 559),  // "8888"
+    Tab(kPageAdd),    At(30, 236),       At(400, 300),    At(600, 200),
+    At(700, 500),                                                        // appoint a range
+    At(50, 607),      At(50, 607),       At(50, 607),     At(50, 607),   // "8888"
+    Tab(kPageDyeing), Tab(kPageDark),    Tab(kPageGamon), At(300, 200),  // a view area
 };
-constexpr Step kLanguageButton{50, 550};
+constexpr Step kLanguageButton = At(50, 550);
 
 // Texts that show only after the tour's clicks: one missing means the tour
 // went astray and measured less than it should.
@@ -240,7 +233,13 @@ std::map<int, std::set<DrawnText>> TourText(Language language) {
   });
   session.Start(picture);
   if (language == Language::English) session.Click(kLanguageButton.x, kLanguageButton.y);
-  for (const Step& step : kTour) session.Click(step.x, step.y);
+  for (const Step& step : kTour) {
+    if (step.page >= 0) {
+      session.OpenPage(step.page);
+    } else {
+      session.Click(step.x, step.y);
+    }
+  }
   return drawn;
 }
 
@@ -256,18 +255,18 @@ void ExpectPagesTextFits(Language language) {
     EXPECT_TRUE(Shows(drawn[shown.page], Pick(language, shown.japanese, shown.english)))
         << "the tour never showed \"" << Pick(language, shown.japanese, shown.english) << "\"";
   }
-  for (const PageSighting& page : kPages) {
+  for (const PageTab& tab : PageTabs()) {
+    const std::string name(tab.english);
     int boxed = 0;
-    for (const DrawnText& text : drawn[page.page]) {
-      const std::string what = std::string(page.name) + " \"" + text.text + "\" (" +
-                               FontName(text) + ", x " + std::to_string(text.x) + ", y " +
-                               std::to_string(text.y) + ")";
+    for (const DrawnText& text : drawn[tab.pageId]) {
+      const std::string what = name + " \"" + text.text + "\" (" + FontName(text) + ", x " +
+                               std::to_string(text.x) + ", y " + std::to_string(text.y) + ")";
       const int right = text.x + text.width;
       if (text.x < kCanvasLeft) {
         EXPECT_LE(right, kCanvasLeft) << what << " runs under the image";
       }
       if (!text.InSystemFont()) continue;
-      const Frame* frame = FrameOf(frames.at(page.page), text.x, text.y);
+      const Frame* frame = FrameOf(frames.at(tab.pageId), text.x, text.y);
       if (frame == nullptr) continue;
       ++boxed;
       EXPECT_GE(text.x, frame->x + frame->leftCover) << what << " starts under its box's left edge";
@@ -276,8 +275,8 @@ void ExpectPagesTextFits(Language language) {
       EXPECT_LE(text.y + text.height, frame->y + frame->height)
           << what << " runs under its box's bottom edge";
     }
-    EXPECT_FALSE(drawn[page.page].empty()) << page.name << " was never painted";
-    EXPECT_GT(boxed, 0) << page.name << ": no boxed system-font label measured";
+    EXPECT_FALSE(drawn[tab.pageId].empty()) << name << " was never painted";
+    EXPECT_GT(boxed, 0) << name << ": no boxed system-font label measured";
   }
 }
 

@@ -66,8 +66,8 @@ TEST_F(TopPageFixture, GeneralCommentShowsOnceAfterEnteringByTab) {
   EXPECT_FALSE(CommentAreaBlank(Window()));  // comment 1 at the first paint
   session.Expose();
   EXPECT_TRUE(CommentAreaBlank(Window()));
-  session.Click(430, 16);  // K.eye
-  session.Click(130, 16);  // back to Top
+  session.OpenPage(kPageKeye);
+  session.OpenPage(kPageTop);  // back
   EXPECT_TRUE(ShowsText(Window(), 120, 708, kLabelFont12, kBlack,
                         "ファイル [<>] (A)解析のための画像を呼び出す;"));
   session.Expose();
@@ -90,7 +90,7 @@ TEST_F(TopPageFixture, LanguageSwitchRedrawsEverythingInEnglish) {
 
 TEST_F(TopPageFixture, CommentSwitchHidesCommentsAndShowsItsOwnWhenTurnedOn) {
   session.Click(50, 60);  // off
-  EXPECT_EQ(session.Shared().HelpSwitch, 0);
+  EXPECT_FALSE(session.Shared().HelpSwitch);
   session.Click(50, 550);  // language: no comment while off
   EXPECT_TRUE(CommentAreaBlank(Window()));
   session.Click(50, 60);  // on again: comment 15
@@ -109,10 +109,10 @@ TEST_F(TopPageFixture, TabRowShowsTenTabsWithoutDevelop) {
 }
 
 TEST_F(TopPageFixture, ResetMarkBringsBackTheLoadedPicture) {
-  session.Click(430, 16);  // K.eye
+  session.OpenPage(kPageKeye);
   session.app.Planes().work.red[671 * 960] = 0;
   session.app.Planes().work.green[671 * 960] = 0;
-  session.Click(130, 16);  // Top: shows the work, no capture
+  session.OpenPage(kPageTop);  // Top: shows the work, no capture
   EXPECT_EQ(session.Pixel(100, 32), Rgb(0, 0, BlueOf(GradientColor(0, 0))));
   session.Click(30, 100);
   EXPECT_EQ(session.Pixel(100, 32), GradientColor(0, 0));

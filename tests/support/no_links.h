@@ -11,7 +11,8 @@ class NoLinks : public PageLinks {
   void ClearKeyeBlindMode() override {}
   void CancelKeyePass() override {}
   void EnterPage(PageContext&, int) override {}
-  void RequestMapComment(int) override {}
+  void RequestMapViewAreaComment() override {}
+  void RequestMapFineMoveComment() override {}
 };
 
 }  // namespace korvel::testing

@@ -9,6 +9,7 @@
 
 #include "image/planes.h"
 #include "platform/color.h"
+#include "tests/support/canvas_pixels.h"
 
 namespace korvel::testing {
 
@@ -63,10 +64,8 @@ inline void WriteBmp(const std::string& path, int width, int height,
 // Writes the canvas part of a plane set as a 960 x 672 picture, the right
 // way up (plane row 0 is the bottom row).
 inline void WritePlanesAsBmp(const std::string& path, const PlaneSet& planes) {
-  WriteBmp(path, kCanvasWidth, kCanvasHeight, [&](int x, int y) {
-    const std::size_t at = static_cast<std::size_t>(kCanvasHeight - 1 - y) * kCanvasWidth + x;
-    return Rgb(planes.red[at], planes.green[at], planes.blue[at]);
-  });
+  WriteBmp(path, kCanvasWidth, kCanvasHeight,
+           [&](int x, int y) { return PlanePixel(planes, x, y); });
 }
 
 }  // namespace korvel::testing

@@ -61,8 +61,8 @@ struct SequenceCase {
   std::string name;
   std::vector<std::string_view> script;
   std::array<int, 2> values;
-  std::optional<int> shown;  // what the last paint displays
-  int operation;             // what stays pending
+  std::optional<int> shown;    // what the last paint displays
+  PendingOperation operation;  // what stays pending
   int clamps;
 };
 
@@ -76,55 +76,100 @@ TEST_P(CalculatorSequence, EndsWithTheseValues) {
   EXPECT_EQ(page.last.shownEntry, c.shown);
   EXPECT_EQ(page.calc.CalcOperation, c.operation);
   EXPECT_EQ(page.clamps, c.clamps);
-  EXPECT_EQ(page.calc.ClampPending, 0);
+  EXPECT_FALSE(page.calc.ClampPending);
 }
 
 const SequenceCase kSequences[] = {
-    {"RepaintsShowTheSameEntry", {"1", "2", "paint", "paint", "paint"}, {10, 20}, 12, 0, 0},
-    {"FourDigitsAreKept", {"9", "8", "7", "6", "paint"}, {10, 20}, 9876, 0, 0},
+    {"RepaintsShowTheSameEntry",
+     {"1", "2", "paint", "paint", "paint"},
+     {10, 20},
+     12,
+     PendingOperation::None,
+     0},
+    {"FourDigitsAreKept", {"9", "8", "7", "6", "paint"}, {10, 20}, 9876, PendingOperation::None, 0},
     {"FifthDigitDiscardsTheEntry",
      {"1", "2", "3", "4", "5", "paint"},
      {10, 20},
      std::nullopt,
-     0,
+     PendingOperation::None,
      0},
-    {"DigitAfterDiscardStartsAgain", {"1", "2", "3", "4", "5", "7", "paint"}, {10, 20}, 7, 0, 0},
-    {"AddToSelectedBox", {"sel1", "3", "0", "+", "paint"}, {10, 50}, std::nullopt, 0, 1},
-    {"SubtractFromSelectedBox", {"sel0", "2", "5", "-", "paint"}, {-15, 20}, std::nullopt, 0, 1},
+    {"DigitAfterDiscardStartsAgain",
+     {"1", "2", "3", "4", "5", "7", "paint"},
+     {10, 20},
+     7,
+     PendingOperation::None,
+     0},
+    {"AddToSelectedBox",
+     {"sel1", "3", "0", "+", "paint"},
+     {10, 50},
+     std::nullopt,
+     PendingOperation::None,
+     1},
+    {"SubtractFromSelectedBox",
+     {"sel0", "2", "5", "-", "paint"},
+     {-15, 20},
+     std::nullopt,
+     PendingOperation::None,
+     1},
     {"PendingOperationWaitsForASelection",
      {"5", "+", "paint", "paint", "sel0", "paint"},
      {15, 20},
      std::nullopt,
-     0,
+     PendingOperation::None,
      1},
     {"DigitsWhileAnOperationIsPendingAreLost",
      {"5", "+", "7", "7", "paint", "sel1", "paint"},
      {10, 25},
      std::nullopt,
-     0,
+     PendingOperation::None,
      1},
-    {"WithoutSelectionNothingChanges", {"5", "+", "paint"}, {10, 20}, std::nullopt, 1, 0},
-    {"AllClearWaitsForASelection", {"AC", "paint", "sel1", "paint"}, {10, 0}, std::nullopt, 0, 1},
-    {"DigitCancelsWaitingAllClear", {"AC", "paint", "4", "sel1", "paint"}, {10, 20}, 4, 0, 0},
-    {"AddThenAllClearZeroes", {"sel0", "9", "+", "AC", "paint"}, {0, 20}, std::nullopt, 0, 1},
-    {"ClearEntryEmptiesTheDisplay", {"1", "2", "C", "paint"}, {10, 20}, std::nullopt, 0, 0},
+    {"WithoutSelectionNothingChanges",
+     {"5", "+", "paint"},
+     {10, 20},
+     std::nullopt,
+     PendingOperation::Add,
+     0},
+    {"AllClearWaitsForASelection",
+     {"AC", "paint", "sel1", "paint"},
+     {10, 0},
+     std::nullopt,
+     PendingOperation::None,
+     1},
+    {"DigitCancelsWaitingAllClear",
+     {"AC", "paint", "4", "sel1", "paint"},
+     {10, 20},
+     4,
+     PendingOperation::None,
+     0},
+    {"AddThenAllClearZeroes",
+     {"sel0", "9", "+", "AC", "paint"},
+     {0, 20},
+     std::nullopt,
+     PendingOperation::None,
+     1},
+    {"ClearEntryEmptiesTheDisplay",
+     {"1", "2", "C", "paint"},
+     {10, 20},
+     std::nullopt,
+     PendingOperation::None,
+     0},
     {"ClearEntryLeavesPendingOperation",
      {"1", "2", "+", "C", "paint", "sel0", "paint"},
      {22, 20},
      std::nullopt,
-     0,
+     PendingOperation::None,
      1},
     {"ClearedEntryAddsNothing",
      {"sel0", "1", "2", "C", "paint", "+", "paint"},
      {10, 20},
      std::nullopt,
-     0,
+     PendingOperation::None,
      1},
     {"SecondOperationKeyReplacesTheFirst",
      {"6", "+", "-", "sel0", "paint"},
      {4, 20},
      std::nullopt,
-     0,
+     PendingOperation::None,
      1},
 };
 
@@ -136,7 +181,7 @@ TEST(CalculatorPaintStep, ReportsWhichBoxChangedAndWhichWasZeroed) {
   page.Run({"sel1", "9", "+", "AC", "paint"});
   EXPECT_EQ(page.last.changedBox, 1);
   EXPECT_EQ(page.last.zeroedBox, 1);
-  EXPECT_EQ(page.calc.ClearRequest, kCalcNoClear);
+  EXPECT_EQ(page.calc.ClearRequest, PendingClear::None);
   EXPECT_EQ(page.calc.CalcEntry, 0);
   EXPECT_EQ(page.calc.CalcDigits, 0);
 }
@@ -149,9 +194,9 @@ TEST(CalculatorKeys, EveryKeyButTheLabelAsksForTheCalculatorComment) {
   }
   // The label asks for it only when it lights up.
   EXPECT_TRUE(PressCalculatorKey(calc, CalcKey::Label));
-  EXPECT_EQ(calc.CalculatorLit, 1);
+  EXPECT_TRUE(calc.CalculatorLit);
   EXPECT_FALSE(PressCalculatorKey(calc, CalcKey::Label));
-  EXPECT_EQ(calc.CalculatorLit, 0);
+  EXPECT_FALSE(calc.CalculatorLit);
 }
 
 TEST(CalculatorKeys, DigitIgnoredWhilePendingStillCancelsAClear) {
@@ -159,7 +204,7 @@ TEST(CalculatorKeys, DigitIgnoredWhilePendingStillCancelsAClear) {
   PressCalculatorKey(calc, CalcKey::Add);
   PressCalculatorKey(calc, CalcKey::AllClear);
   PressCalculatorKey(calc, CalcKey::Digit3);
-  EXPECT_EQ(calc.ClearRequest, kCalcNoClear);
+  EXPECT_EQ(calc.ClearRequest, PendingClear::None);
   EXPECT_EQ(calc.CalcDigits, 0);
   EXPECT_EQ(calc.CalcEntry, 0);
 }
@@ -231,7 +276,7 @@ TEST_F(KeypadDrawing, LabelPressedOnlyWhileLitAndWhereThePageAllows) {
   constexpr ColorRef kPressed = Rgb(16, 16, 16);
   DrawKeypad(painter, kFilterKeypad, calc, false);
   EXPECT_EQ(surface.At(30, 505), kLabelFrame);
-  calc.CalculatorLit = 1;
+  calc.CalculatorLit = true;
   DrawKeypad(painter, kFilterKeypad, calc, false);
   EXPECT_EQ(surface.At(30, 505), kPressed);
   EXPECT_EQ(surface.At(20, 531), Rgb(220, 220, 220));  // the digit keys stay raised

@@ -1,16 +1,16 @@
 // Control tables: hit rectangles from the box unless written out, first
-// match wins, and a code missing from the table stops a test build.
+// match wins, widgets take only the clicks they answer, and each step of a
+// paint draws its own rows in table order.
 #include "ui/controls.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "tests/support/fake_fonts.h"
-#include "tests/support/message_recorder.h"
-#include "tests/support/no_links.h"
+#include "tests/support/page_harness.h"
+#include "ui/control_rows.h"
 
 namespace korvel {
 namespace {
@@ -18,6 +18,8 @@ namespace {
 struct Clicks {
   int first = 0;
   int second = 0;
+  int widget = 0;
+  std::vector<int> drawn;  // the widgets' codes, in the order they were drawn
 };
 
 void CountFirst(PageContext&, Clicks& c) {
@@ -26,25 +28,31 @@ void CountFirst(PageContext&, Clicks& c) {
 void CountSecond(PageContext&, Clicks& c) {
   ++c.second;
 }
+// A widget that answers only the left half of its area.
+bool LeftHalfOnly(PageContext&, Clicks& c, int x, int) {
+  if (x >= 150) return false;
+  ++c.widget;
+  return true;
+}
 
-const std::array<ControlRow<Clicks>, 4> kRows = {{
-    {.code = 1, .japanese = "一", .english = "one", .x = 4, .y = 40, .action = CountFirst},
+using Make = Rows<Clicks>;
+
+const std::array<ControlRow<Clicks>, 5> kRows = {{
+    Make::Label(1, "一", "one", 4, 40, 88, kWhite).Does(CountFirst),
     // Overlaps the first row's box: the first row in the table wins.
-    {.code = 2, .x = 4, .y = 50, .hit = {0, 30, 100, 90}, .action = CountSecond},
-    {.code = 3, .japanese = "見出し", .english = "heading", .x = 4, .y = 100},
-    {.code = kResetMarkCode, .x = 10, .y = 120, .hit = {4, 120, 92, 150}, .action = CountSecond},
+    Make::HitArea(2, {0, 30, 100, 90}, CountSecond),
+    Make::Heading(3, "見出し", "heading", 4, 100),
+    Make::Mark(10, 120, 0, {4, 120, 92, 150}, CountSecond),
+    // Answers only its left half; a click on the other half goes on down the table.
+    Make::Widget(nullptr, {100, 0, 200, 50}, LeftHalfOnly),
 }};
 
-struct ControlsFixture : ::testing::Test {
-  std::unique_ptr<ImagePlanes> planes = std::make_unique<ImagePlanes>();
-  SharedState shared;
-  ChannelStats stats;
-  testing::MessageRecorder host;
-  testing::NoLinks links;
-  PageContext context{shared, *planes, stats, host, links};
-  Clicks clicks;
+using ControlsFixture = testing::PageHarness<Clicks>;
 
-  bool Click(int x, int y) { return ClickControls<Clicks>(context, clicks, kRows, x, y); }
+struct ClickFixture : ::testing::Test {
+  ControlsFixture harness;
+  Clicks& clicks = harness.page;
+  bool Click(int x, int y) { return ClickControls<Clicks>(harness.context, clicks, kRows, x, y); }
 };
 
 TEST(ControlRows, HitRectangleIsTheBoxUnlessWrittenOut) {
@@ -56,7 +64,7 @@ TEST(ControlRows, HitRectangleIsTheBoxUnlessWrittenOut) {
   EXPECT_EQ(kRows[1].HitRect().bottom, 90);
 }
 
-TEST_F(ControlsFixture, FirstRowInTableOrderWinsAndEdgesHitNothing) {
+TEST_F(ClickFixture, FirstRowInTableOrderWinsAndEdgesHitNothing) {
   EXPECT_TRUE(Click(50, 45));  // inside both: the first row
   EXPECT_EQ(clicks.first, 1);
   EXPECT_EQ(clicks.second, 0);
@@ -68,7 +76,29 @@ TEST_F(ControlsFixture, FirstRowInTableOrderWinsAndEdgesHitNothing) {
   EXPECT_EQ(clicks.second, 2);
 }
 
-TEST_F(ControlsFixture, DrawingACodeTheTableLacksStopsATestBuild) {
+TEST_F(ClickFixture, AWidgetTakesOnlyTheClicksItAnswers) {
+  EXPECT_TRUE(Click(120, 20));
+  EXPECT_EQ(clicks.widget, 1);
+  EXPECT_FALSE(Click(170, 20));  // inside its area, but declined
+  EXPECT_FALSE(Click(220, 20));  // outside its area: never asked
+  EXPECT_EQ(clicks.widget, 1);
+}
+
+template <int Code>
+void DrawWidget(PagePaint&, Clicks& c) {
+  c.drawn.push_back(Code);
+}
+
+const std::array<ControlRow<Clicks>, 5> kPhasedRows = {{
+    Make::Widget(DrawWidget<1>),
+    Make::Widget(DrawWidget<2>).DrawnAt(DrawPhase::AfterCanvas),
+    Make::Widget(DrawWidget<3>).DrawnAt(DrawPhase::BeforeCanvasAndLast),
+    Make::Widget(DrawWidget<4>).DrawnAt(DrawPhase::AfterTabRow),
+    Make::Widget(DrawWidget<5>),
+}};
+
+struct PaintFixture : ::testing::Test {
+  ControlsFixture harness;
   Surface surface{200, 200};
   testing::FakeFonts fonts{testing::FakeFonts::Glyphs::Blocks};
   Painter painter{surface, fonts};
@@ -76,15 +106,28 @@ TEST_F(ControlsFixture, DrawingACodeTheTableLacksStopsATestBuild) {
   const Dib picture;
   LabelTextBuffer labels;
   WorkerPool workers{1};
-  PagePaint paint{context, painter, canvas, picture, labels, workers};
-  DrawControls<Clicks>(paint, clicks, kRows, {1, 3});
-  EXPECT_EQ(labels.text, "見出し");
-  shared.UiLanguage = Language::English;
-  DrawControls<Clicks>(paint, clicks, kRows, {1});
+  PagePaint paint{harness.context, painter, canvas, picture, labels, workers};
+
+  std::vector<int> Drawn(DrawPhase step) {
+    harness.page.drawn.clear();
+    DrawRows<Clicks>(paint, harness.page, kPhasedRows, step);
+    return harness.page.drawn;
+  }
+};
+
+TEST_F(PaintFixture, EachStepDrawsItsOwnRowsInTableOrder) {
+  EXPECT_EQ(Drawn(DrawPhase::BeforeCanvas), (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(Drawn(DrawPhase::AfterCanvas), (std::vector<int>{2}));
+  EXPECT_EQ(Drawn(DrawPhase::AfterTabRow), (std::vector<int>{4}));
+  EXPECT_EQ(Drawn(DrawPhase::Last), (std::vector<int>{3}));
+}
+
+TEST_F(PaintFixture, LabelsKeepTheirTextInTheSharedBufferInTheCurrentLanguage) {
+  DrawRows<Clicks>(paint, harness.page, kRows, DrawPhase::BeforeCanvas);
+  EXPECT_EQ(labels.text, "見出し");  // the last label drawn; the mark writes no text
+  harness.shared.UiLanguage = Language::English;
+  DrawRow(paint, harness.page, kRows[0]);
   EXPECT_EQ(labels.text, "one");
-#ifndef NDEBUG
-  EXPECT_DEATH(DrawControls<Clicks>(paint, clicks, kRows, {7}), "label code missing");
-#endif
 }
 
 bool AlwaysPressed(const SharedState&, const Clicks&) {
@@ -94,33 +137,14 @@ bool AlwaysPressed(const SharedState&, const Clicks&) {
 // Five characters of the scaled fake font: 8 pixels each at height 12, too
 // wide for a 39-pixel box.
 const std::array<ControlRow<Clicks>, 5> kTightRows = {{
-    {.code = 1, .japanese = "aaaaa", .english = "aaaaa", .x = 10, .y = 5, .width = 39},
-    {.code = 2,
-     .japanese = "aaaaa",
-     .english = "aaaaa",
-     .x = 10,
-     .y = 30,
-     .width = 39,
-     .box = BoxStyle::Heading},
-    {.code = 3,
-     .japanese = "aaaaa",
-     .english = "aaaaa",
-     .x = 10,
-     .y = 55,
-     .width = 39,
-     .box = BoxStyle::Heading,
-     .pressed = AlwaysPressed},
-    {.code = 4,
-     .japanese = "aaaaa",
-     .english = "aaaaa",
-     .x = 10,
-     .y = 80,
-     .width = 39,
-     .font = LabelFont::Height14},
-    {.code = 5, .japanese = "aaaaa", .english = "aaaaa", .x = 10, .y = 105, .width = 80},
+    Make::Label(1, "aaaaa", "aaaaa", 10, 5, 39, kWhite),
+    Make::Heading(2, "aaaaa", "aaaaa", 10, 30, 39),
+    Make::Heading(3, "aaaaa", "aaaaa", 10, 55, 39).PressedWhen(AlwaysPressed),
+    Make::Label(4, "aaaaa", "aaaaa", 10, 80, 39, kWhite).InFont(LabelFont::Height14),
+    Make::Label(5, "aaaaa", "aaaaa", 10, 105, 80, kWhite),
 }};
 
-TEST_F(ControlsFixture, FramedLabelsFitTheirTextAndLeaveTheFontToTheNextLabel) {
+TEST_F(ClickFixture, FramedLabelsFitTheirTextAndLeaveTheFontToTheNextLabel) {
   Surface surface{200, 200};
   testing::FakeFonts fonts{testing::FakeFonts::Glyphs::Scaled};
   Painter painter{surface, fonts};
@@ -130,8 +154,8 @@ TEST_F(ControlsFixture, FramedLabelsFitTheirTextAndLeaveTheFontToTheNextLabel) {
   const Dib picture;
   LabelTextBuffer labels;
   WorkerPool workers{1};
-  PagePaint paint{context, painter, canvas, picture, labels, workers};
-  DrawControls<Clicks>(paint, clicks, kTightRows, {1, 2, 3, 4, 5});
+  PagePaint paint{harness.context, painter, canvas, picture, labels, workers};
+  DrawRows<Clicks>(paint, clicks, kTightRows, DrawPhase::BeforeCanvas);
   const std::vector<FontSpec> expected = {
       {FaceKind::System, 11},  // raised: one pixel smaller
       kSystemFont,             // a heading has no box to fit

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tests/support/byte_triples.h"
 #include "tests/support/shared_fonts.h"
 
 namespace korvel {
@@ -36,15 +37,11 @@ TEST(AppointGrayTest, RoundsToNearestWithTiesDecidedByTheDoubleWeights) {
 // colour, ties included.
 TEST(AppointGrayTest, IntegerFormAgreesForEveryColour) {
   int mismatches = 0;
-  for (int r = 0; r < 256; ++r) {
-    for (int g = 0; g < 256; ++g) {
-      for (int b = 0; b < 256; ++b) {
-        if (AppointGray(r, g, b) != AppointGrayExact(r, g, b) && ++mismatches < 5) {
-          ADD_FAILURE() << r << "," << g << "," << b;
-        }
-      }
+  testing::ForEveryByteTriple([&mismatches](int r, int g, int b) {
+    if (AppointGray(r, g, b) != AppointGrayExact(r, g, b) && ++mismatches < 5) {
+      ADD_FAILURE() << r << "," << g << "," << b;
     }
-  }
+  });
   EXPECT_EQ(mismatches, 0);
   // Values outside the byte range take the extended sum.
   EXPECT_EQ(AppointGray(-100, 0, 0), AppointGrayExact(-100, 0, 0));
@@ -103,7 +100,7 @@ TEST_F(ReadFixture, ReadsEachChannelAndTheRoundedGray) {
 }
 
 struct FoldFixture : ::testing::Test {
-  AppointReadout readout{.appointing = 1};
+  AppointReadout readout{.appointing = true};
   GrayRange range;
 
   void Appoint(int gray) {
@@ -145,7 +142,7 @@ TEST_F(FoldFixture, TurningAppointingOnAgain) {
   Appoint(80);
   Appoint(120);
   ToggleAppoint(readout, false);  // off: the range stays as folded
-  EXPECT_EQ(readout.appointing, 0);
+  EXPECT_FALSE(readout.appointing);
   EXPECT_EQ(readout.appointedMin, 80);
 
   ToggleAppoint(readout, false);  // Contour: on again
@@ -155,7 +152,7 @@ TEST_F(FoldFixture, TurningAppointingOnAgain) {
 
   ToggleAppoint(readout, false);
   ToggleAppoint(readout, true);  // Add: on again, the read values cleared
-  EXPECT_EQ(readout.appointing, 1);
+  EXPECT_TRUE(readout.appointing);
   EXPECT_EQ(readout.readGray, 0);
   EXPECT_EQ(readout.readRed, 0);
   FoldAppointment(readout, range);
@@ -166,7 +163,7 @@ TEST_F(FoldFixture, TurningAppointingOnAgain) {
 TEST(ClearAppointmentTest, ForgetsReadValuesAndExtremesButNotTheSwitch) {
   AppointReadout readout{1, 10, 20, 30, 19, 15, 200};
   ClearAppointment(readout);
-  EXPECT_EQ(readout.appointing, 1);
+  EXPECT_TRUE(readout.appointing);
   EXPECT_EQ(readout.readRed + readout.readGreen + readout.readBlue + readout.readGray, 0);
   EXPECT_EQ(readout.appointedMin, 255);
   EXPECT_EQ(readout.appointedMax, 0);
@@ -205,14 +202,14 @@ TEST(GrayBeltTest, ClicksMoveTheEnds) {
   };
   for (const auto& c : cases) {
     GrayRange range{c.f, c.t, kSelectedT};
-    AppointReadout readout{.appointing = 1};
+    AppointReadout readout{.appointing = true};
     const BeltClick hit = ClickGrayBelt(*c.belt, range, readout, c.x, c.belt->y0 + 10);
     const std::string where = std::to_string(c.f) + ".." + std::to_string(c.t) + " at " +
                               std::to_string(c.x) + " gap " + std::to_string(c.belt->gap);
     EXPECT_EQ(hit, c.hit) << where;
     EXPECT_EQ(range.f, c.newF) << where;
     EXPECT_EQ(range.t, c.newT) << where;
-    EXPECT_EQ(readout.appointing, hit == BeltClick::Missed ? 1 : 0) << where;
+    EXPECT_EQ(readout.appointing, hit == BeltClick::Missed) << where;
     EXPECT_EQ(range.selectedValue, kSelectedT) << where;  // the pages decide about that
   }
 }
@@ -220,10 +217,10 @@ TEST(GrayBeltTest, ClicksMoveTheEnds) {
 TEST(GrayBeltTest, ClicksOutsideTheRowMiss) {
   for (int y : {154, 174, 100}) {
     GrayRange range;
-    AppointReadout readout{.appointing = 1};
+    AppointReadout readout{.appointing = true};
     EXPECT_EQ(ClickGrayBelt(kContourBelt, range, readout, 30, y), BeltClick::Missed) << y;
     EXPECT_EQ(range.f, 0);
-    EXPECT_EQ(readout.appointing, 1);
+    EXPECT_TRUE(readout.appointing);
   }
 }
 

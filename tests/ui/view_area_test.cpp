@@ -23,7 +23,7 @@ bool Same(const ViewArea& a, const ViewArea& b) {
 struct UpdateCase {
   const char* name;
   ViewArea before;
-  int fineMove;
+  FineMove fineMove;
   int viewScale;
   int sourceWidth;
   int sourceHeight;
@@ -35,10 +35,10 @@ class ViewAreaUpdateTest : public ::testing::TestWithParam<UpdateCase> {};
 TEST_P(ViewAreaUpdateTest, SizesCentresMovesAndClamps) {
   const UpdateCase& c = GetParam();
   ViewArea area = c.before;
-  int request = c.fineMove;
+  FineMove request = c.fineMove;
   ViewAreaUpdate(area, request, c.viewScale, c.sourceWidth, c.sourceHeight);
   EXPECT_TRUE(Same(area, c.after)) << area << " expected " << c.after;
-  EXPECT_EQ(request, kFineMoveNone);
+  EXPECT_EQ(request, FineMove::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,62 +46,87 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The area starts as all zeros: the first x4 paint puts 240 x 160 at
         // the canvas's bottom-left corner.
-        UpdateCase{"FirstVisitAtX4", {0, 0, 0, 0}, 0, 4, 640, 480, {0, 0, 240, 160}},
+        UpdateCase{"FirstVisitAtX4", {0, 0, 0, 0}, FineMove::None, 4, 640, 480, {0, 0, 240, 160}},
         // x4 after x1 centres the smaller area on the picture's centre.
+        UpdateCase{"X4AfterX1KeepsTheCentre",
+                   {0, 192, 640, 480},
+                   FineMove::None,
+                   4,
+                   640,
+                   480,
+                   {200, 352, 240, 160}},
+        UpdateCase{"X1CoversThePicture",
+                   {200, 352, 240, 160},
+                   FineMove::None,
+                   1,
+                   640,
+                   480,
+                   {0, 192, 640, 480}},
         UpdateCase{
-            "X4AfterX1KeepsTheCentre", {0, 192, 640, 480}, 0, 4, 640, 480, {200, 352, 240, 160}},
-        UpdateCase{"X1CoversThePicture", {200, 352, 240, 160}, 0, 1, 640, 480, {0, 192, 640, 480}},
-        UpdateCase{"X1CapsALargePicture", {0, 0, 0, 0}, 0, 1, 1280, 1024, {0, 0, 960, 672}},
+            "X1CapsALargePicture", {0, 0, 0, 0}, FineMove::None, 1, 1280, 1024, {0, 0, 960, 672}},
         // A fine move at x1 shows for one paint only: the next paint starts
         // again from the whole picture.
         UpdateCase{"X1FineMoveRight",
                    {0, 192, 640, 480},
-                   kFineMoveRight,
+                   FineMove::Right,
                    1,
                    640,
                    480,
                    {32, 192, 640, 480}},
         UpdateCase{"X1FineMoveClampedAtTheTop",
                    {0, 192, 640, 480},
-                   kFineMoveUp,
+                   FineMove::Up,
                    1,
                    640,
                    480,
                    {0, 192, 640, 480}},
-        UpdateCase{"RightEdgeAtX4", {900, 100, 240, 160}, 0, 4, 640, 480, {720, 100, 240, 160}},
-        UpdateCase{"TopEdgeAtX4", {10, 600, 240, 160}, 0, 4, 640, 480, {10, 512, 240, 160}},
-        UpdateCase{"NegativeCornerAtX4", {-50, -9, 240, 160}, 0, 4, 640, 480, {0, 0, 240, 160}},
-        UpdateCase{"UpAtX4", {100, 100, 240, 160}, kFineMoveUp, 4, 640, 480, {100, 108, 240, 160}},
+        UpdateCase{"RightEdgeAtX4",
+                   {900, 100, 240, 160},
+                   FineMove::None,
+                   4,
+                   640,
+                   480,
+                   {720, 100, 240, 160}},
         UpdateCase{
-            "LeftAtX4", {100, 100, 240, 160}, kFineMoveLeft, 4, 640, 480, {92, 100, 240, 160}},
+            "TopEdgeAtX4", {10, 600, 240, 160}, FineMove::None, 4, 640, 480, {10, 512, 240, 160}},
+        UpdateCase{"NegativeCornerAtX4",
+                   {-50, -9, 240, 160},
+                   FineMove::None,
+                   4,
+                   640,
+                   480,
+                   {0, 0, 240, 160}},
+        UpdateCase{"UpAtX4", {100, 100, 240, 160}, FineMove::Up, 4, 640, 480, {100, 108, 240, 160}},
         UpdateCase{
-            "RightAtX4", {100, 100, 240, 160}, kFineMoveRight, 4, 640, 480, {108, 100, 240, 160}},
+            "LeftAtX4", {100, 100, 240, 160}, FineMove::Left, 4, 640, 480, {92, 100, 240, 160}},
         UpdateCase{
-            "DownAtX4", {100, 100, 240, 160}, kFineMoveDown, 4, 640, 480, {100, 92, 240, 160}},
+            "RightAtX4", {100, 100, 240, 160}, FineMove::Right, 4, 640, 480, {108, 100, 240, 160}},
+        UpdateCase{
+            "DownAtX4", {100, 100, 240, 160}, FineMove::Down, 4, 640, 480, {100, 92, 240, 160}},
         UpdateCase{"DownStopsAtTheBottom",
                    {100, 4, 240, 160},
-                   kFineMoveDown,
+                   FineMove::Down,
                    4,
                    640,
                    480,
                    {100, 0, 240, 160}},
         UpdateCase{"RightStopsAtTheRightEdge",
                    {716, 4, 240, 160},
-                   kFineMoveRight,
+                   FineMove::Right,
                    4,
                    640,
                    480,
                    {720, 4, 240, 160}},
         // x2: half the developed size and a step of 16; the re-centred
         // x0 of -20 is clamped before the move.
-        UpdateCase{"X2", {100, 100, 240, 160}, kFineMoveRight, 2, 640, 480, {16, 20, 480, 320}}),
+        UpdateCase{"X2", {100, 100, 240, 160}, FineMove::Right, 2, 640, 480, {16, 20, 480, 320}}),
     [](const ::testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
 
 // A click near the bottom leaves y0 at 32; each down arrow then takes 8.
 TEST(ViewAreaFineMove, DownArrowsReachTheBottomInFourSteps) {
   ViewArea area{180, 32, 240, 160};
   for (int expected : {24, 16, 8, 0, 0}) {
-    int request = kFineMoveDown;
+    FineMove request = FineMove::Down;
     ViewAreaUpdate(area, request, 4, 640, 480);
     EXPECT_EQ(area.y0, expected);
   }
@@ -112,12 +137,12 @@ TEST(ViewAreaFineMove, StepAndUnknownRequests) {
   EXPECT_EQ(FineMoveStep(2), 16);
   EXPECT_EQ(FineMoveStep(4), 8);
   EXPECT_EQ(FineMoveStep(0), 32);
-  for (int request : {0, 5, -1}) {
+  for (FineMove request : {FineMove::None, static_cast<FineMove>(5), static_cast<FineMove>(-1)}) {
     ViewArea area{10, 20, 30, 40};
-    int pending = request;
+    FineMove pending = request;
     ApplyFineMove(area, pending, 8);
-    EXPECT_TRUE(Same(area, ViewArea{10, 20, 30, 40})) << request;
-    EXPECT_EQ(pending, kFineMoveNone);
+    EXPECT_TRUE(Same(area, ViewArea{10, 20, 30, 40})) << static_cast<int>(request);
+    EXPECT_EQ(pending, FineMove::None);
   }
 }
 
