@@ -2,13 +2,10 @@
 #include "platform/picture_loader.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-#include <vector>
 
 #include "platform/jpeg_decoder.h"
 #include "platform/png_decoder.h"
+#include "platform/whole_file.h"
 
 namespace korvel {
 namespace {
@@ -21,28 +18,6 @@ const char* FormatName(PictureFormat format) {
   return format == PictureFormat::kJpeg ? "JPEG" : "PNG";
 }
 
-Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  using Failure = Result<std::vector<std::uint8_t>>;
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    return Failure::Fail("cannot read picture file '" + path + "': it is a directory");
-  }
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return Failure::Fail("cannot open picture file '" + path + "': " + error.message());
-  if (size > kMaxPictureFileBytes) {
-    return Failure::Fail("picture file '" + path + "' has " + std::to_string(size) +
-                         " bytes, more than the limit of 512 MiB");
-  }
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) return Failure::Fail("cannot open picture file '" + path + "'");
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  if (stream.gcount() != static_cast<std::streamsize>(size)) {
-    return Failure::Fail("cannot read picture file '" + path + "': it ended early");
-  }
-  return Failure::Ok(std::move(bytes));
-}
-
 }  // namespace
 
 PictureFormat SniffPictureFormat(std::span<const std::uint8_t> file) {
@@ -51,7 +26,8 @@ PictureFormat SniffPictureFormat(std::span<const std::uint8_t> file) {
   return PictureFormat::kBmp;
 }
 
-Result<DecodedPicture> DecodePicture(std::span<const std::uint8_t> file, PictureExtent box) {
+Result<DecodedPicture> DecodePicture(std::span<const std::uint8_t> file, PictureExtent box,
+                                     Dib storage) {
   switch (SniffPictureFormat(file)) {
     case PictureFormat::kJpeg:
       return DecodeJpeg(file, box);
@@ -60,15 +36,16 @@ Result<DecodedPicture> DecodePicture(std::span<const std::uint8_t> file, Picture
     case PictureFormat::kBmp:
       break;
   }
-  return DecodeBmp(file, box.width, box.height);
+  return DecodeBmp(file, box.width, box.height, std::move(storage));
 }
 
-LoadedPicture ReadPictureFile(const std::string& path, PictureExtent box) {
+LoadedPicture ReadPictureFile(const std::string& path, PictureExtent box,
+                              std::vector<std::uint8_t>& file, Dib storage) {
   using Failure = Result<DecodedPicture>;
-  Result<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
+  const Result<std::span<const std::uint8_t>> bytes = ReadWholeFile(path, "picture file", file);
   if (!bytes) return {std::nullopt, Failure::Fail(bytes.error())};
   const PictureFormat format = SniffPictureFormat(bytes.value());
-  Result<DecodedPicture> picture = DecodePicture(bytes.value(), box);
+  Result<DecodedPicture> picture = DecodePicture(bytes.value(), box, std::move(storage));
   if (picture) return {format, std::move(picture)};
   // "<path>: <reason>", as the BMP decoder's refusals read, with the format
   // named for the others.
@@ -78,7 +55,8 @@ LoadedPicture ReadPictureFile(const std::string& path, PictureExtent box) {
 }
 
 Result<DecodedPicture> LoadPictureFile(const std::string& path, PictureExtent box) {
-  return ReadPictureFile(path, box).picture;
+  std::vector<std::uint8_t> file;
+  return ReadPictureFile(path, box, file, Dib{}).picture;
 }
 
 }  // namespace korvel
