@@ -1,6 +1,6 @@
 // Repaints as a user's clicks cost them: the real paint cycle of the program
-// in a fresh process per measurement, beside the floor of the same work (see
-// repaint_floor.cpp), with the ratio of their processor times printed in one
+// in a fresh process per measurement, between two runs of the floor of the
+// same work (see repaint_floor.cpp), with the ratio of their processor times printed in one
 // run. Every page with a 960 x 672 BMP open and with a 4000 x 3000 JPEG open,
 // and a click on the K.eye page's Light button (a pass and its paint).
 //
@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kRepaints = 30;
 constexpr int kLightClicks = 15;
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 7;
 
 struct PageWalk {
   const char* name;
@@ -180,11 +180,17 @@ void BM_Repaint(benchmark::State& state, std::size_t row, std::string picture, s
                 int count) {
   const std::string floor = (ThisProgram().parent_path() / "repaint_floor").string();
   for (auto _ : state) {
-    // Side by side: the floor, then the program, in the same repetition.
-    const Run floorRun = Measure({floor, ThePictures().bmp, std::to_string(kRepaints)});
+    // Side by side: the floor just before and just after the program, so that
+    // on a busy machine both meet the same load; the floor is their mean.
+    const std::vector<std::string> floorCommand = {floor, ThePictures().bmp,
+                                                   std::to_string(kRepaints)};
+    const Run before = Measure(floorCommand);
     const Run run =
         Measure({ThisProgram().string(), "--probe", picture, what, std::to_string(count)});
-    if (run.cpuMs <= 0 || floorRun.cpuMs <= 0) {
+    const Run after = Measure(floorCommand);
+    const Run floorRun = {(before.cpuMs + after.cpuMs) / 2, (before.wallMs + after.wallMs) / 2,
+                          std::max(before.peakMiB, after.peakMiB)};
+    if (run.cpuMs <= 0 || before.cpuMs <= 0 || after.cpuMs <= 0) {
       state.SkipWithError("a measuring process failed; run it alone to see why");
       return;
     }
