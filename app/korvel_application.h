@@ -47,7 +47,7 @@ class KorvelApplication : public WindowProcedure {
   void StorePointerHeld(int x, int y);
   void CloseSequence(WindowHost& host);
   void PaintCycle(WindowHost& host);
-  bool LoadPictureAndCanvas(WindowHost& host, Dib& picture);
+  const Dib* LoadPictureAndCanvas(WindowHost& host);
   void OpenDialog(WindowHost& host, Painter& painter);
   std::optional<ChosenFile> AskForPicture(WindowHost& host, Painter& painter);
   void SetWindowTitle(WindowHost& host);
@@ -59,7 +59,7 @@ class KorvelApplication : public WindowProcedure {
   AppPageLinks links_{state_};
   std::unique_ptr<ImagePlanes> planes_;
   Dib canvas_;             // CanvasBitmap: refilled from the picture at every paint
-  PictureCache pictures_;  // a fitted photograph, decoded again only when its file changes
+  PictureCache pictures_;  // the picture, read and decoded again only when its file changes
   LabelTextBuffer labels_;
   // The picture whose refusal the user has been told of; reloading it at
   // every paint must not say so again.

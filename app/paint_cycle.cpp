@@ -28,13 +28,18 @@ void DrawOpenPrompt(Painter& painter, Language language) {
 }
 
 // Copies the top-left 960 x 672 pixels of the picture to the canvas's
-// top-left corner; canvas pixels the picture does not reach stay black.
+// top-left corner; canvas pixels the picture does not reach are black. Each
+// byte is written once, as the canvas is rebuilt at every paint.
 void CopyPictureToCanvas(const Dib& picture, Dib& canvas) {
-  std::fill(canvas.bytes.begin(), canvas.bytes.end(), std::uint8_t{0});
   const int width = std::min(picture.width, canvas.width);
   const int height = std::min(picture.height, canvas.height);
-  for (int y = 0; y < height; ++y) {
-    std::copy_n(picture.ScreenRow(y), static_cast<std::size_t>(width) * 3, canvas.ScreenRow(y));
+  const auto pictureBytes = static_cast<std::size_t>(width) * 3;
+  const auto rowBytes = static_cast<std::size_t>(canvas.width) * 3;
+  for (int y = 0; y < canvas.height; ++y) {
+    std::uint8_t* row = canvas.ScreenRow(y);
+    const std::size_t copied = y < height ? pictureBytes : 0;
+    if (copied > 0) std::copy_n(picture.ScreenRow(y), copied, row);
+    std::fill(row + copied, row + rowBytes, std::uint8_t{0});
   }
 }
 
@@ -127,15 +132,17 @@ void KorvelApplication::SetWindowTitle(WindowHost& host) {
                                  "KORVEL TESSA 4 SAMPLE veziraraz")));
 }
 
-// Steps 4 to 9 of a paint: false when no picture can be loaded.
-bool KorvelApplication::LoadPictureAndCanvas(WindowHost& host, Dib& picture) {
+// Steps 4 to 9 of a paint: the picture, kept until the next paint, or none
+// when no picture can be loaded.
+const Dib* KorvelApplication::LoadPictureAndCanvas(WindowHost& host) {
   SharedState& s = state_.shared;
-  if (s.CurrentImageFile.empty()) return false;
+  if (s.CurrentImageFile.empty()) return nullptr;
   // BMP as stored, cropped to the canvas; photographs upright and fitted.
-  Result<DecodedPicture> loaded = pictures_.Load(s.CurrentImageFile, {kCanvasWidth, kCanvasHeight});
+  const Result<DecodedPicture>& loaded =
+      pictures_.Load(s.CurrentImageFile, {kCanvasWidth, kCanvasHeight});
   if (!loaded) {
     SayPictureRefused(host, loaded.error());
-    return false;
+    return nullptr;
   }
   refusalShownFor_.clear();
   if (!loaded->colourNote.empty()) SayColourNote(host, loaded->colourNote);
@@ -153,11 +160,11 @@ bool KorvelApplication::LoadPictureAndCanvas(WindowHost& host, Dib& picture) {
     s.LastPictureHeight = cappedHeight;
     s.FirstCapture = CaptureStep::Wanted;
   }
-  picture = std::move(loaded->topLeft);
+  const Dib& picture = loaded->topLeft;
   CopyPictureToCanvas(picture, canvas_);
   WhitenMargins(CanvasBytes(canvas_.bytes.data(), kCanvasBytes), pictureWidth, pictureHeight,
                 kCanvasWidth, kCanvasHeight);
-  return true;
+  return &picture;
 }
 
 void KorvelApplication::WriteRequestedKeeps(WindowHost& host) {
@@ -179,8 +186,8 @@ void KorvelApplication::PaintCycle(WindowHost& host) {
   SharedState& s = state_.shared;
   if (s.OpenRequest == 1) OpenDialog(host, painter);
   SetWindowTitle(host);
-  Dib picture;
-  if (!LoadPictureAndCanvas(host, picture)) {
+  const Dib* picture = LoadPictureAndCanvas(host);
+  if (picture == nullptr) {
     DrawOpenPrompt(painter, s.UiLanguage);
     host.EndPaint();
     return;
@@ -195,7 +202,7 @@ void KorvelApplication::PaintCycle(WindowHost& host) {
   }
   WriteRequestedKeeps(host);
   if (const PageEntry* page = FindPage(s.PageId)) {
-    PagePaint paint{ContextFor(host), painter, canvas_, picture, labels_, workers_};
+    PagePaint paint{ContextFor(host), painter, canvas_, *picture, labels_, workers_};
     page->paint(paint, state_);
   }
   host.EndPaint();

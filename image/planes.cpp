@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/vector_clones.h"
+#include "platform/pixel_rows.h"
 
 namespace korvel {
 namespace {
@@ -19,34 +19,11 @@ void CopyPlanes(const PlaneSet& from, PlaneSet& to, int width, int height) {
   }
 }
 
-// The row loops of the conversions, which every paint runs over the whole
-// canvas; as separate functions over unaliased buffers they are vectorised.
-KORVEL_VECTOR_CLONES void LoadBgrRow(const std::uint8_t* __restrict pixels,
-                                     std::int32_t* __restrict blue, std::int32_t* __restrict green,
-                                     std::int32_t* __restrict red, int count) {
-  for (int col = 0; col < count; ++col) {
-    blue[col] = pixels[3 * col];
-    green[col] = pixels[3 * col + 1];
-    red[col] = pixels[3 * col + 2];
-  }
-}
-
-KORVEL_VECTOR_CLONES void StoreBgrRow(const std::int32_t* __restrict blue,
-                                      const std::int32_t* __restrict green,
-                                      const std::int32_t* __restrict red,
-                                      std::uint8_t* __restrict pixels, int count) {
-  for (int col = 0; col < count; ++col) {
-    pixels[3 * col] = static_cast<std::uint8_t>(blue[col] & 0xff);
-    pixels[3 * col + 1] = static_cast<std::uint8_t>(green[col] & 0xff);
-    pixels[3 * col + 2] = static_cast<std::uint8_t>(red[col] & 0xff);
-  }
-}
-
 void LoadFromBitmap(PlaneSet& to, ConstCanvasBytes bytes, int width, int height) {
   for (int row = 0; row < height; ++row) {
     const std::size_t start = static_cast<std::size_t>(row) * kCanvasWidth;
-    LoadBgrRow(bytes.data() + start * 3, to.blue.data() + start, to.green.data() + start,
-               to.red.data() + start, width);
+    BgrRowToPlanes(bytes.data() + start * 3, to.blue.data() + start, to.green.data() + start,
+                   to.red.data() + start, width);
   }
 }
 
@@ -83,8 +60,8 @@ void StoreWorkRowsToBitmap(const ImagePlanes& planes, CanvasBytes bytes, int wid
   const PlaneSet& work = planes.work;
   for (int row = fromRow; row < toRow; ++row) {
     const std::size_t start = static_cast<std::size_t>(row) * kCanvasWidth;
-    StoreBgrRow(work.blue.data() + start, work.green.data() + start, work.red.data() + start,
-                bytes.data() + start * 3, width);
+    PlaneRowToBgr(work.blue.data() + start, work.green.data() + start, work.red.data() + start,
+                  bytes.data() + start * 3, width);
   }
 }
 

@@ -27,8 +27,11 @@ constexpr int kMaxBmpDimension = 1 << 15;
 
 // Decodes a whole BMP file held in memory. Only the top-left region of
 // keepWidth x keepHeight pixels is kept, so a huge picture costs no more
-// memory than the canvas needs.
-Result<DecodedPicture> DecodeBmp(std::span<const std::uint8_t> file, int keepWidth, int keepHeight);
+// memory than the canvas needs. The pixels are written into the memory of
+// storage wherever it is large enough: given the bitmap of the picture read
+// before, a picture of the same size is decoded without taking new memory.
+Result<DecodedPicture> DecodeBmp(std::span<const std::uint8_t> file, int keepWidth, int keepHeight,
+                                 Dib storage = {});
 
 // Reads the file at path and decodes it as above.
 Result<DecodedPicture> LoadBmpFile(const std::string& path, int keepWidth, int keepHeight);

@@ -65,11 +65,12 @@ struct BmpLayout {
 // that every row lies within the file; the decoders below trust the result.
 Result<BmpLayout> ParseBmpLayout(std::span<const std::uint8_t> file);
 
-// Each fills a keepWidth x keepHeight bitmap (no larger than the picture)
-// with the top-left pixels on screen.
-Dib DecodeUncompressed(std::span<const std::uint8_t> file, const BmpLayout& layout, int keepWidth,
-                       int keepHeight);
-Dib DecodeRle(std::span<const std::uint8_t> file, const BmpLayout& layout, int keepWidth,
-              int keepHeight);
+// Each makes out a keepWidth x keepHeight bitmap (no larger than the picture)
+// and writes every one of its pixels with the top-left pixels on screen; out
+// keeps its storage when it is large enough.
+void DecodeUncompressed(std::span<const std::uint8_t> file, const BmpLayout& layout, int keepWidth,
+                        int keepHeight, Dib& out);
+void DecodeRle(std::span<const std::uint8_t> file, const BmpLayout& layout, int keepWidth,
+               int keepHeight, Dib& out);
 
 }  // namespace korvel::bmp

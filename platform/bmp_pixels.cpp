@@ -41,23 +41,22 @@ void DecodeBgrRow(ByteReader& reader, int count, std::uint8_t* out) {
 
 // Only the kept rows are visited, and of each only the kept columns, so a
 // picture far larger than the canvas costs no more than the canvas.
-Dib DecodeUncompressed(std::span<const std::uint8_t> file, const BmpLayout& layout, int keepWidth,
-                       int keepHeight) {
-  Dib dib = Dib::Create(keepWidth, keepHeight);
+void DecodeUncompressed(std::span<const std::uint8_t> file, const BmpLayout& layout, int keepWidth,
+                        int keepHeight, Dib& out) {
+  out.Reshape(keepWidth, keepHeight);
   ByteReader reader(file);
   for (int y = 0; y < keepHeight; ++y) {
     const std::uint64_t storedRow = layout.topDown ? y : layout.height - 1 - y;
     reader.Seek(layout.dataOffset + storedRow * layout.RowStride());
-    std::uint8_t* out = dib.ScreenRow(y);
+    std::uint8_t* row = out.ScreenRow(y);
     if (layout.bitsPerPixel <= 8) {
-      DecodeIndexedRow(reader, layout, keepWidth, out);
+      DecodeIndexedRow(reader, layout, keepWidth, row);
     } else if (layout.bitsPerPixel == 24) {
-      DecodeBgrRow(reader, keepWidth, out);
+      DecodeBgrRow(reader, keepWidth, row);
     } else {
-      DecodeMaskedRow(reader, layout, keepWidth, out);
+      DecodeMaskedRow(reader, layout, keepWidth, row);
     }
   }
-  return dib;
 }
 
 }  // namespace korvel::bmp

@@ -15,8 +15,9 @@ namespace {
 // stream is.
 class RlePen {
  public:
-  RlePen(const BmpLayout& layout, int keepWidth, int keepHeight)
-      : layout_(layout), dib_(Dib::Create(keepWidth, keepHeight)) {
+  RlePen(const BmpLayout& layout, int keepWidth, int keepHeight, Dib& out)
+      : layout_(layout), dib_(out) {
+    dib_.Reshape(keepWidth, keepHeight);
     // What the stream never reaches shows palette entry 0.
     for (int y = 0; y < keepHeight; ++y) {
       for (int x = 0; x < keepWidth; ++x) Put(dib_.ScreenRow(y) + 3 * x, 0);
@@ -41,8 +42,6 @@ class RlePen {
     x_ += count;
   }
 
-  Dib Take() { return std::move(dib_); }
-
  private:
   std::uint8_t* KeptRow() {
     const std::int64_t y = layout_.height - 1 - row_;
@@ -57,7 +56,7 @@ class RlePen {
   }
 
   const BmpLayout& layout_;
-  Dib dib_;
+  Dib& dib_;
   std::int64_t x_ = 0;
   std::int64_t row_ = 0;
 };
@@ -82,12 +81,12 @@ bool AbsoluteRun(ByteReader& reader, RlePen& pen, int count, bool nibbles) {
 
 // The stream is walked to its end-of-bitmap mark, its last byte, or the top
 // row, whichever comes first: a stream that ends without the mark simply ends.
-Dib DecodeRle(std::span<const std::uint8_t> file, const BmpLayout& layout, int keepWidth,
-              int keepHeight) {
+void DecodeRle(std::span<const std::uint8_t> file, const BmpLayout& layout, int keepWidth,
+               int keepHeight, Dib& out) {
   const bool nibbles = layout.encoding == Encoding::kRle4;
   ByteReader reader(file);
   reader.Seek(layout.dataOffset);
-  RlePen pen(layout, keepWidth, keepHeight);
+  RlePen pen(layout, keepWidth, keepHeight, out);
   while (!pen.PastLastRow() && reader.Remaining() >= 2) {
     const std::uint8_t count = reader.U8();
     const std::uint8_t value = reader.U8();
@@ -106,7 +105,6 @@ Dib DecodeRle(std::span<const std::uint8_t> file, const BmpLayout& layout, int k
       break;
     }
   }
-  return pen.Take();
 }
 
 }  // namespace korvel::bmp

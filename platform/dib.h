@@ -2,6 +2,7 @@
 // rows padded to 4 bytes, stored row 0 being the bottom row on screen.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,18 @@ struct Dib {
     dib.height = height;
     dib.bytes.assign(static_cast<std::size_t>(RowStrideFor(width)) * height, 0);
     return dib;
+  }
+  // Gives the bitmap this size for a writer that fills every pixel: the
+  // storage is kept whenever it is large enough, so a bitmap refilled at the
+  // same size takes no new memory, and only the row padding is cleared.
+  void Reshape(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+    bytes.resize(static_cast<std::size_t>(RowStrideBytes()) * height);
+    const int pixelBytes = width * 3;
+    for (int row = 0; row < height && pixelBytes < RowStrideBytes(); ++row) {
+      std::fill(StoredRow(row) + pixelBytes, StoredRow(row) + RowStrideBytes(), std::uint8_t{0});
+    }
   }
   std::uint8_t* StoredRow(int row) {
     return bytes.data() + static_cast<std::size_t>(row) * RowStrideBytes();

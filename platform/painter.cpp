@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/vector_clones.h"
+#include "platform/pixel_rows.h"
 
 namespace korvel {
 namespace {
@@ -28,16 +28,6 @@ StepRange StepsWithin(std::int64_t start, int direction, std::int64_t steps, std
   const std::int64_t first = direction > 0 ? low - start : start - high;
   const std::int64_t last = direction > 0 ? high - start : start - low;
   return {std::max<std::int64_t>(first, 0), std::min<std::int64_t>(last, steps - 1)};
-}
-
-// One row of a bitmap copy, the hottest loop of every paint that shows the
-// canvas: blue-green-red bytes to surface pixels.
-KORVEL_VECTOR_CLONES void CopyBgrRow(const std::uint8_t* __restrict bgr, ColorRef* __restrict out,
-                                     std::int64_t count) {
-  for (std::int64_t i = 0; i < count; ++i) {
-    out[i] = static_cast<ColorRef>(bgr[3 * i + 2]) | static_cast<ColorRef>(bgr[3 * i + 1]) << 8 |
-             static_cast<ColorRef>(bgr[3 * i]) << 16;
-  }
 }
 
 }  // namespace
@@ -125,9 +115,9 @@ void Painter::Blit(const Dib& source, int x, int y, int width, int height, int s
     const std::uint8_t* from = source.ScreenRow(static_cast<int>(sourceTop + row));
     const std::int64_t rowStart = (top + row) * surface_.width + left;
     if (firstColumn >= endColumn) continue;
-    CopyBgrRow(from + 3 * firstColumn,
-               surface_.pixels.data() + static_cast<std::size_t>(rowStart + firstColumn),
-               endColumn - firstColumn);
+    BgrRowToPixels(from + 3 * firstColumn,
+                   surface_.pixels.data() + static_cast<std::size_t>(rowStart + firstColumn),
+                   static_cast<int>(endColumn - firstColumn));
   }
 }
 

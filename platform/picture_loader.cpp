@@ -2,15 +2,12 @@
 #include "platform/picture_loader.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-#include <vector>
 
 #include "platform/heif_decoder.h"
 #include "platform/picture_formats.h"
 #include "platform/tiff_decoder.h"
 #include "platform/webp_decoder.h"
+#include "platform/whole_file.h"
 
 namespace korvel {
 namespace {
@@ -37,28 +34,6 @@ const char* FormatName(PictureFormat format) {
   return "BMP";
 }
 
-Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  using Failure = Result<std::vector<std::uint8_t>>;
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
-    return Failure::Fail("cannot read picture file '" + path + "': it is a directory");
-  }
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return Failure::Fail("cannot open picture file '" + path + "': " + error.message());
-  if (size > kMaxPictureFileBytes) {
-    return Failure::Fail("picture file '" + path + "' has " + std::to_string(size) +
-                         " bytes, more than the limit of 512 MiB");
-  }
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) return Failure::Fail("cannot open picture file '" + path + "'");
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  if (stream.gcount() != static_cast<std::streamsize>(size)) {
-    return Failure::Fail("cannot read picture file '" + path + "': it ended early");
-  }
-  return Failure::Ok(std::move(bytes));
-}
-
 }  // namespace
 
 PictureFormat SniffPictureFormat(std::span<const std::uint8_t> file) {
@@ -70,18 +45,20 @@ PictureFormat SniffPictureFormat(std::span<const std::uint8_t> file) {
   return PictureFormat::kBmp;
 }
 
-Result<DecodedPicture> DecodePicture(std::span<const std::uint8_t> file, PictureExtent box) {
+Result<DecodedPicture> DecodePicture(std::span<const std::uint8_t> file, PictureExtent box,
+                                     Dib storage) {
   const PictureFormat format = SniffPictureFormat(file);
-  if (format == PictureFormat::kBmp) return DecodeBmp(file, box.width, box.height);
+  if (format == PictureFormat::kBmp) return DecodeBmp(file, box.width, box.height, std::move(storage));
   return DecodeFittedPhoto(format, file, PhotographBox(box));
 }
 
-LoadedPicture ReadPictureFile(const std::string& path, PictureExtent box) {
+LoadedPicture ReadPictureFile(const std::string& path, PictureExtent box,
+                              std::vector<std::uint8_t>& file, Dib storage) {
   using Failure = Result<DecodedPicture>;
-  Result<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
+  const Result<std::span<const std::uint8_t>> bytes = ReadWholeFile(path, "picture file", file);
   if (!bytes) return {std::nullopt, Failure::Fail(bytes.error())};
   const PictureFormat format = SniffPictureFormat(bytes.value());
-  Result<DecodedPicture> picture = DecodePicture(bytes.value(), box);
+  Result<DecodedPicture> picture = DecodePicture(bytes.value(), box, std::move(storage));
   if (picture) return {format, std::move(picture)};
   // "<path>: <reason>", as the BMP decoder's refusals read, with the format
   // named for the others.
@@ -91,7 +68,8 @@ LoadedPicture ReadPictureFile(const std::string& path, PictureExtent box) {
 }
 
 Result<DecodedPicture> LoadPictureFile(const std::string& path, PictureExtent box) {
-  return ReadPictureFile(path, box).picture;
+  std::vector<std::uint8_t> file;
+  return ReadPictureFile(path, box, file, Dib{}).picture;
 }
 
 }  // namespace korvel

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/bmp_decoder.h"
 #include "platform/picture_fit.h"
@@ -27,25 +28,25 @@ constexpr std::string_view kOpenablePicturePatterns =
 PictureFormat SniffPictureFormat(std::span<const std::uint8_t> file);
 
 // A BMP keeps its top-left box-sized region and its stored size, exactly as
-// the BMP decoder gives them. A photograph comes upright, in sRGB and, when
-// larger than the box less its rows below the saved area (PhotographBox),
-// reduced to fit with its proportions kept; its stored size is then the
-// fitted size.
-Result<DecodedPicture> DecodePicture(std::span<const std::uint8_t> file, PictureExtent box);
+// the BMP decoder gives them, in storage's memory as DecodeBmp does. A
+// photograph comes upright, in sRGB and, when larger than the box less its
+// rows below the saved area (PhotographBox), reduced to fit with its
+// proportions kept; its stored size is then the fitted size.
+Result<DecodedPicture> DecodePicture(std::span<const std::uint8_t> file, PictureExtent box,
+                                     Dib storage = {});
 
 // Reads the file and decodes it as above. Refusals name the file and give
 // the reason, the decoding library's own where it has one.
 Result<DecodedPicture> LoadPictureFile(const std::string& path, PictureExtent box);
 
 // The same, with the format the file's bytes showed (none when the file
-// could not be read).
+// could not be read). The file is read into file and decoded into storage,
+// so that a file read again at its old size takes no new memory.
 struct LoadedPicture {
   std::optional<PictureFormat> format;
   Result<DecodedPicture> picture;
 };
-LoadedPicture ReadPictureFile(const std::string& path, PictureExtent box);
-
-// Largest file read; anything bigger is refused before a byte is read.
-constexpr std::uintmax_t kMaxPictureFileBytes = std::uintmax_t{512} << 20;
+LoadedPicture ReadPictureFile(const std::string& path, PictureExtent box,
+                              std::vector<std::uint8_t>& file, Dib storage);
 
 }  // namespace korvel

@@ -2,6 +2,7 @@
 // its margins, captures, failures that end a paint.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -172,6 +173,22 @@ TEST_F(PaintCycleFixture, GetImageAgainRecapturesAndDiscardsWork) {
   session.host.QueueOpenAnswer({});  // cancel: the same picture is captured again
   session.Click(50, 30);
   EXPECT_EQ(session.app.Planes().work.red[671 * 960], RedOf(GradientColor(0, 0)));
+}
+
+// The picture is decoded again only when its file changes, and then at the
+// very next paint: here saved again elsewhere at the same size and within
+// the same second, so only the nanoseconds of its time tell.
+TEST_F(PaintCycleFixture, ABmpSavedAgainShowsAtTheNextPaint) {
+  const std::string path = Picture("a.bmp", 64, 48);
+  session.Start(path);
+  session.Expose();
+  EXPECT_EQ(session.Pixel(100 + 5, 32 + 7), GradientColor(5, 7));
+  const auto saved = std::filesystem::last_write_time(path);
+  WriteBmp(path, 64, 48, [](int x, int y) { return GradientColor(y, x); });
+  std::filesystem::last_write_time(path, saved + std::chrono::nanoseconds(1000));
+  session.host.QueueOpenAnswer({});  // cancel: Get Image takes the same file up again
+  session.Click(50, 30);
+  EXPECT_EQ(session.Pixel(100 + 5, 32 + 7), GradientColor(7, 5));
 }
 
 }  // namespace

@@ -120,10 +120,18 @@ TEST_P(BmpVariantTest, DecodesEveryPixelWholeAndCropped) {
   struct Keep {
     int width, height;
   };
-  for (const Keep keep : {Keep{960, 672}, Keep{kWidth, kHeight}, Keep{4, 3}, Keep{1, 1}}) {
+  // Each decode after the first also writes over the bitmap of the one
+  // before it, as a picture read again does, and must give the same bytes.
+  Dib used = Dib::Create(5, 700);
+  std::fill(used.bytes.begin(), used.bytes.end(), std::uint8_t{0xAB});
+  for (const Keep keep : {Keep{1, 1}, Keep{960, 672}, Keep{kWidth, kHeight}, Keep{4, 3}}) {
     SCOPED_TRACE("keep " + std::to_string(keep.width) + " x " + std::to_string(keep.height));
     const Result<DecodedPicture> picture = DecodeBmp(file, keep.width, keep.height);
     ASSERT_TRUE(picture.ok()) << picture.error();
+    Result<DecodedPicture> over = DecodeBmp(file, keep.width, keep.height, std::move(used));
+    ASSERT_TRUE(over.ok()) << over.error();
+    EXPECT_EQ(over->topLeft.bytes, picture->topLeft.bytes);
+    used = std::move(over.value().topLeft);
     EXPECT_EQ(picture->storedWidth, kWidth);
     EXPECT_EQ(picture->storedHeight, kHeight);
     const Dib& dib = picture->topLeft;

@@ -75,6 +75,12 @@ TEST_P(BmpRleTest, DecodesStreamToExpectedPixels) {
       EXPECT_EQ(PixelAt(picture->topLeft, x, y), colour) << "pixel (" << x << ", " << y << ")";
     }
   }
+  // Written over the bitmap of another picture, the stream gives the same bytes.
+  Dib used = Dib::Create(7, 5);
+  std::fill(used.bytes.begin(), used.bytes.end(), std::uint8_t{0xAB});
+  const Result<DecodedPicture> over = DecodeBmp(b.Build(), 960, 672, std::move(used));
+  ASSERT_TRUE(over.ok()) << over.error();
+  EXPECT_EQ(over->topLeft.bytes, picture->topLeft.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Escapes, BmpRleTest, ::testing::ValuesIn(Cases()),

@@ -1,5 +1,5 @@
-// The kept photograph: given again while its file is unchanged, decoded
-// afresh as soon as the file changes on disk, never kept for BMP files.
+// The kept picture: given again while its file is unchanged, decoded afresh
+// as soon as the file changes on disk, in the memory of the picture before.
 #include "platform/picture_cache.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "tests/platform/bmp_test_builder.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/photo_files.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_pictures.h"
@@ -93,15 +94,56 @@ TEST_F(PictureCacheTest, AnotherPathIsAnotherPicture) {
   EXPECT_EQ(RedAtCorner(cache_.Load(red, kCanvas)), 200);
 }
 
-TEST_F(PictureCacheTest, BmpFilesAreDecodedAtEveryLoad) {
+TEST_F(PictureCacheTest, AnUnchangedBmpIsReadOnceAndAChangedOneAtTheNextLoad) {
   const std::string path = (folder_ / "picture.bmp").string();
-  testing::WriteBmp(path, 40, 30);
-  for (int paint = 0; paint < 3; ++paint) {
-    const Result<DecodedPicture> picture = cache_.Load(path, kCanvas);
-    ASSERT_TRUE(picture.ok()) << picture.error();
-    EXPECT_EQ(picture->storedWidth, 40);
+  testing::WriteBmp(path, 40, 30, [](int, int) { return Rgb(200, 0, 0); });
+  for (int paint = 0; paint < 3; ++paint) EXPECT_EQ(RedAtCorner(cache_.Load(path, kCanvas)), 200);
+  EXPECT_EQ(cache_.Decodes(), 1);
+  const auto before = std::filesystem::last_write_time(path);
+  testing::WriteBmp(path, 40, 30, [](int, int) { return Rgb(60, 0, 0); });
+  std::filesystem::last_write_time(path, before + std::chrono::seconds(1));
+  EXPECT_EQ(RedAtCorner(cache_.Load(path, kCanvas)), 60);
+  EXPECT_EQ(cache_.Decodes(), 2);
+}
+
+// The bitmap of one picture is written over by the next: whatever came
+// before, every pixel and every row's padding comes out as a first decode
+// gives them.
+TEST_F(PictureCacheTest, APictureDecodedIntoTheLastOnesMemoryIsExact) {
+  const std::string path = (folder_ / "picture.bmp").string();
+  const std::pair<int, int> sizes[] = {{960, 672}, {641, 481}, {3, 2}, {1023, 802}, {5, 700}};
+  int shade = 0;
+  for (const auto& [width, height] : sizes) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    shade += 40;
+    testing::WriteBmp(path, width, height,
+                      [shade](int x, int y) { return testing::GradientColor(x + shade, y); });
+    const Result<DecodedPicture>& kept = cache_.Load(path, kCanvas);
+    const Result<DecodedPicture> fresh = LoadPictureFile(path, kCanvas);
+    ASSERT_TRUE(kept.ok() && fresh.ok()) << kept.error();
+    EXPECT_EQ(kept->storedWidth, width);
+    EXPECT_EQ(kept->topLeft.width, fresh->topLeft.width);
+    EXPECT_EQ(kept->topLeft.height, fresh->topLeft.height);
+    EXPECT_EQ(kept->topLeft.bytes, fresh->topLeft.bytes);
   }
-  EXPECT_EQ(cache_.Decodes(), 3);
+}
+
+// The file's bytes and the picture's bitmap both serve the next read.
+TEST_F(PictureCacheTest, ABmpChangedAtTheSameSizeTakesNoNewMemory) {
+  const std::string path = (folder_ / "picture.bmp").string();
+  testing::WriteBmp(path, 960, 672);
+  ASSERT_TRUE(cache_.Load(path, kCanvas).ok());
+  const auto before = std::filesystem::last_write_time(path);
+  testing::WriteBmp(path, 960, 672, [](int x, int y) { return testing::GradientColor(y, x); });
+  std::filesystem::last_write_time(path, before + std::chrono::seconds(1));
+  const std::size_t allocations = testing::LargeAllocations();
+  const Result<DecodedPicture>& changed = cache_.Load(path, kCanvas);
+  EXPECT_EQ(testing::LargeAllocations() - allocations, 0u);
+  ASSERT_TRUE(changed.ok());
+  const ColorRef expected = testing::GradientColor(3, 7);
+  EXPECT_EQ(PixelAt(changed->topLeft, 7, 3).red, RedOf(expected));
+  EXPECT_EQ(PixelAt(changed->topLeft, 7, 3).blue, BlueOf(expected));
+  EXPECT_EQ(cache_.Decodes(), 2);
 }
 
 TEST_F(PictureCacheTest, RefusalsAreKeptUntilTheFileIsMended) {
