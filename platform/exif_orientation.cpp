@@ -9,7 +9,6 @@
 namespace korvel {
 namespace {
 
-constexpr std::uint16_t kOrientationTag = 0x0112;
 constexpr std::uint16_t kShortType = 3;
 
 }  // namespace
@@ -27,7 +26,7 @@ int ExifOrientation(std::span<const std::uint8_t> tiff) {
   const std::size_t entries = std::min<std::size_t>(*count, room);
   for (std::size_t i = 0; i < entries; ++i) {
     const std::size_t entry = first + i * kTiffEntrySize;
-    if (reader->Read(entry, 2) != kOrientationTag) continue;
+    if (reader->Read(entry, 2) != kExifOrientationTag) continue;
     if (reader->Read(entry + kTiffEntryType, 2) != kShortType ||
         reader->Read(entry + kTiffEntryCount, 4) != 1u) {
       return kUprightOrientation;
@@ -39,13 +38,17 @@ int ExifOrientation(std::span<const std::uint8_t> tiff) {
   return kUprightOrientation;
 }
 
-int ExifOrientationOfApp1(std::span<const std::uint8_t> app1) {
+std::span<const std::uint8_t> TiffOfExifApp1(std::span<const std::uint8_t> app1) {
   static constexpr std::uint8_t kExifMark[] = {'E', 'x', 'i', 'f', 0, 0};
   if (app1.size() < sizeof kExifMark ||
       !std::equal(std::begin(kExifMark), std::end(kExifMark), app1.begin())) {
-    return kUprightOrientation;
+    return {};
   }
-  return ExifOrientation(app1.subspan(sizeof kExifMark));
+  return app1.subspan(sizeof kExifMark);
+}
+
+int ExifOrientationOfApp1(std::span<const std::uint8_t> app1) {
+  return ExifOrientation(TiffOfExifApp1(app1));
 }
 
 }  // namespace korvel

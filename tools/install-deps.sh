@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
-  libjpeg62-turbo-dev libpng-dev zlib1g-dev fonts-ipafont-gothic libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps imagemagick)
+  libjpeg62-turbo-dev libpng-dev zlib1g-dev libexif-dev liblcms2-dev fonts-ipafont-gothic libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do
