@@ -294,10 +294,13 @@ class EntryWriter {
   bool bigEndian_;
 };
 
-void SetIfPresent(EntryWriter& writer, const Directory* directory, std::uint16_t tag,
-                  std::uint32_t value) {
+// Every entry of the tag, should the directory hold it twice.
+void SetWherePresent(EntryWriter& writer, const Directory* directory, std::uint16_t tag,
+                     std::uint32_t value) {
   if (directory == nullptr) return;
-  if (const Entry* entry = directory->Find(tag)) writer.SetSingle(*entry, value);
+  for (const Entry& entry : directory->entries) {
+    if (entry.tag == tag) writer.SetSingle(entry, value);
+  }
 }
 
 // The directories that stay, read and checked.
@@ -406,11 +409,11 @@ Result<std::vector<std::uint8_t>> ExifForExport(std::span<const std::uint8_t> ti
 
   EntryWriter writer(edited, reader->BigEndian());
   if (first.linkAt) writer.Put(*first.linkAt, kLinkSize, 0);
-  SetIfPresent(writer, &first, kExifOrientationTag, kUprightOrientation);
+  SetWherePresent(writer, &first, kExifOrientationTag, kUprightOrientation);
   const Directory* exif = kept->exif ? &*kept->exif : nullptr;
-  SetIfPresent(writer, exif, kPixelXDimensionTag, static_cast<std::uint32_t>(picture.width));
-  SetIfPresent(writer, exif, kPixelYDimensionTag, static_cast<std::uint32_t>(picture.height));
-  SetIfPresent(writer, exif, kColorSpaceTag, kSrgbColorSpace);
+  SetWherePresent(writer, exif, kPixelXDimensionTag, static_cast<std::uint32_t>(picture.width));
+  SetWherePresent(writer, exif, kPixelYDimensionTag, static_cast<std::uint32_t>(picture.height));
+  SetWherePresent(writer, exif, kColorSpaceTag, kSrgbColorSpace);
 
   // Cleared thumbnail bytes at the end are cut off; whatever a maker note may
   // point at beyond the directories is not zero, and stays.
