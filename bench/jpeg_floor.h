@@ -79,55 +79,57 @@ inline JpegBytes PlainJpeg(std::span<const std::uint8_t> rgb, int width, int hei
   });
 }
 
+// A file being decoded to RGB rows, from its header on.
+class JpegDecoding {
+ public:
+  explicit JpegDecoding(std::span<const std::uint8_t> file) {
+    info.err = jpeg_std_error(&errors_);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+  }
+  ~JpegDecoding() { jpeg_destroy_decompress(&info); }
+  JpegDecoding(const JpegDecoding&) = delete;
+  JpegDecoding& operator=(const JpegDecoding&) = delete;
+
+  jpeg_decompress_struct info{};
+
+ private:
+  jpeg_error_mgr errors_{};
+};
+
 // The floor: the file decoded and encoded again at `quality`, a few rows at a
 // time, so that neither picture is ever held whole.
 inline JpegBytes DecodeAndReencode(std::span<const std::uint8_t> file, int quality) {
-  jpeg_decompress_struct in{};
-  jpeg_error_mgr errors{};
-  in.err = jpeg_std_error(&errors);
-  jpeg_create_decompress(&in);
-  jpeg_mem_src(&in, file.data(), static_cast<unsigned long>(file.size()));
-  jpeg_read_header(&in, TRUE);
-  in.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&in);
-  const int width = static_cast<int>(in.output_width);
+  JpegDecoding in(file);
+  const int width = static_cast<int>(in.info.output_width);
   constexpr int kBatch = 16;
   std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * 3 * kBatch);
-  const JpegBytes out = CompressRows(
-      width, static_cast<int>(in.output_height), quality, true, [&](JSAMPROW* rows, int most) {
+  return CompressRows(
+      width, static_cast<int>(in.info.output_height), quality, true, [&](JSAMPROW* rows, int most) {
         for (int i = 0; i < most; ++i)
           rows[i] = band.data() + static_cast<std::size_t>(i) * width * 3;
         int got = 0;
-        while (got < most && in.output_scanline < in.output_height) {
+        while (got < most && in.info.output_scanline < in.info.output_height) {
           got += static_cast<int>(
-              jpeg_read_scanlines(&in, rows + got, static_cast<JDIMENSION>(most - got)));
+              jpeg_read_scanlines(&in.info, rows + got, static_cast<JDIMENSION>(most - got)));
         }
         return got;
       });
-  jpeg_finish_decompress(&in);
-  jpeg_destroy_decompress(&in);
-  return out;
 }
 
 // Only the decoding half of the floor, for its share.
 inline std::uint64_t DecodeOnly(std::span<const std::uint8_t> file) {
-  jpeg_decompress_struct in{};
-  jpeg_error_mgr errors{};
-  in.err = jpeg_std_error(&errors);
-  jpeg_create_decompress(&in);
-  jpeg_mem_src(&in, file.data(), static_cast<unsigned long>(file.size()));
-  jpeg_read_header(&in, TRUE);
-  in.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&in);
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(in.output_width) * 3);
+  JpegDecoding in(file);
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(in.info.output_width) * 3);
   std::uint64_t sum = 0;
-  while (in.output_scanline < in.output_height) {
+  while (in.info.output_scanline < in.info.output_height) {
     JSAMPROW rows[] = {row.data()};
-    jpeg_read_scanlines(&in, rows, 1);
+    jpeg_read_scanlines(&in.info, rows, 1);
     sum += row[0];
   }
-  jpeg_finish_decompress(&in);
-  jpeg_destroy_decompress(&in);
   return sum;
 }
 

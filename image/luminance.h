@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -55,14 +56,12 @@ class ExactByteLuminance {
 
   // The sum rounded to double, then truncated. The rounding can only carry the
   // sum up to the next whole number, where it lies within half a double step
-  // below it: a step is 2^(bits - 53) units for a sum of `bits` significant
-  // bits. A tie goes to the whole number, whose significand is even.
+  // below it (a tie goes to the whole number, whose significand is even). The
+  // step depends only on the sum's binade, which its whole part gives.
   constexpr int Truncated() const {
     const int whole = WideTruncated();
-    const int bits = std::bit_width(units_);
-    if (bits <= 53) return whole;
-    const std::uint64_t next = static_cast<std::uint64_t>(whole + 1) << kFractionBits;
-    return whole + (next - units_ <= (std::uint64_t{1} << (bits - 54)) ? 1 : 0);
+    const std::uint64_t toNext = luminance_units::kOne - (units_ & (luminance_units::kOne - 1));
+    return whole + static_cast<int>(toNext <= kHalfSteps[static_cast<std::size_t>(whole)]);
   }
 
   // The sum plus one half, truncated. The sum stays below 256, so adding the
@@ -72,6 +71,16 @@ class ExactByteLuminance {
   }
 
  private:
+  // Half a double step, in units, of a sum with the whole part w: 2^(k - 53)
+  // for a sum in [2^k, 2^(k + 1)), that is 8 * 2^k units for w >= 1, and 4
+  // units for a sum in [1/2, 1). Below 1/2 the next whole number is far away.
+  static constexpr std::array<std::uint64_t, 256> kHalfSteps = [] {
+    std::array<std::uint64_t, 256> steps{};
+    steps[0] = 4;
+    for (std::size_t w = 1; w < steps.size(); ++w) steps[w] = 8 * std::bit_floor(w);
+    return steps;
+  }();
+
   std::uint64_t units_;
 };
 
