@@ -47,9 +47,11 @@ class ExactByteLuminance {
  public:
   static constexpr int kFractionBits = luminance_units::kFractionBits;
 
-  constexpr ExactByteLuminance(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
-      : units_(luminance_units::kRed * red + luminance_units::kGreen * green +
-               luminance_units::kBlue * blue) {}
+  // Each value 0..255 (AreBytes).
+  constexpr ExactByteLuminance(std::int32_t red, std::int32_t green, std::int32_t blue)
+      : units_(luminance_units::kRed * static_cast<std::uint32_t>(red) +
+               luminance_units::kGreen * static_cast<std::uint32_t>(green) +
+               luminance_units::kBlue * static_cast<std::uint32_t>(blue)) {}
 
   // The sum truncated as it is.
   constexpr int WideTruncated() const { return static_cast<int>(units_ >> kFractionBits); }
@@ -99,34 +101,22 @@ int Rounded(std::int32_t red, std::int32_t green, std::int32_t blue);
 // (the result held to the int range). A grey (v, v, v) keeps its value v: the
 // weights' doubles sum to 1 - 4.2e-17, and v times that rounds back to v.
 inline int LuminanceTruncated(std::int32_t red, std::int32_t green, std::int32_t blue) {
-  if (AreBytes(red, green, blue)) {
-    return ExactByteLuminance(static_cast<std::uint32_t>(red), static_cast<std::uint32_t>(green),
-                              static_cast<std::uint32_t>(blue))
-        .Truncated();
-  }
-  return luminance_wide::Truncated(red, green, blue);
+  return AreBytes(red, green, blue) ? ExactByteLuminance(red, green, blue).Truncated()
+                                    : luminance_wide::Truncated(red, green, blue);
 }
 
 // Wide truncated: the wide sum truncated as it is, never rounded to double, so
 // a grey (v, v, v) above 0 falls to v - 1.
 inline int LuminanceWideTruncated(std::int32_t red, std::int32_t green, std::int32_t blue) {
-  if (AreBytes(red, green, blue)) {
-    return ExactByteLuminance(static_cast<std::uint32_t>(red), static_cast<std::uint32_t>(green),
-                              static_cast<std::uint32_t>(blue))
-        .WideTruncated();
-  }
-  return luminance_wide::WideTruncated(red, green, blue);
+  return AreBytes(red, green, blue) ? ExactByteLuminance(red, green, blue).WideTruncated()
+                                    : luminance_wide::WideTruncated(red, green, blue);
 }
 
 // Rounded: one half added to the wide sum, then truncated. A decimal tie such
 // as 7.5 is decided by the weights' doubles, which put it a hair off.
 inline int LuminanceRounded(std::int32_t red, std::int32_t green, std::int32_t blue) {
-  if (AreBytes(red, green, blue)) {
-    return ExactByteLuminance(static_cast<std::uint32_t>(red), static_cast<std::uint32_t>(green),
-                              static_cast<std::uint32_t>(blue))
-        .Rounded();
-  }
-  return luminance_wide::Rounded(red, green, blue);
+  return AreBytes(red, green, blue) ? ExactByteLuminance(red, green, blue).Rounded()
+                                    : luminance_wide::Rounded(red, green, blue);
 }
 
 // Clamped: the truncated luminance held to 0..255.

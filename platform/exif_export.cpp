@@ -11,6 +11,7 @@
 #include "platform/exif_export.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,30 +74,13 @@ constexpr std::size_t kTiffHeaderSize = 8;
 constexpr std::size_t kCountSize = 2;
 constexpr std::size_t kLinkSize = 4;
 
-// Bytes per value of each TIFF type; 0 for a type this reader does not know,
-// whose values it leaves alone wherever they are.
+// Bytes per value of TIFF types 1..13: BYTE, ASCII, SHORT, LONG, RATIONAL,
+// SBYTE, UNDEFINED, SSHORT, SLONG, SRATIONAL, FLOAT, DOUBLE, IFD. A type this
+// reader does not know has size 0: its values are left alone wherever they are.
+constexpr std::array<std::uint8_t, 14> kTypeSizes = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+
 std::size_t TypeSize(std::uint16_t type) {
-  switch (type) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:  // BYTE, ASCII, SBYTE, UNDEFINED
-      return 1;
-    case 3:
-    case 8:  // SHORT, SSHORT
-      return 2;
-    case 4:
-    case 9:
-    case 11:
-    case 13:  // LONG, SLONG, FLOAT, IFD
-      return 4;
-    case 5:
-    case 10:
-    case 12:  // RATIONAL, SRATIONAL, DOUBLE
-      return 8;
-    default:
-      return 0;
-  }
+  return type < kTypeSizes.size() ? kTypeSizes[type] : 0;
 }
 
 struct ByteRange {

@@ -183,10 +183,8 @@ Result<std::uint64_t> EncodeJpegPicture(const RgbBands& picture, const JpegSetti
 
 Result<std::vector<std::uint8_t>> EncodeJpegPictureToMemory(const RgbBands& picture,
                                                             const JpegSettings& settings) {
-  std::vector<std::uint8_t> file;
-  const Result<std::uint64_t> encoded = EncodeJpegPicture(picture, settings, AppendingTo(file));
-  if (!encoded) return Result<std::vector<std::uint8_t>>::Fail(encoded.error());
-  return Result<std::vector<std::uint8_t>>::Ok(std::move(file));
+  return EncodedInMemory(
+      [&](const ByteSink& sink) { return EncodeJpegPicture(picture, settings, sink); });
 }
 
 }  // namespace korvel

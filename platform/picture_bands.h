@@ -7,7 +7,10 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/result.h"
 
 namespace korvel {
 
@@ -32,6 +35,15 @@ RgbBands BandsOfPicture(std::span<const std::uint8_t> rgb, int width, int height
 
 // A sink that appends to `out`.
 ByteSink AppendingTo(std::vector<std::uint8_t>& out);
+
+// The whole file that `encode` writes into the sink it is given, in memory.
+template <class Encode>
+Result<std::vector<std::uint8_t>> EncodedInMemory(Encode encode) {
+  std::vector<std::uint8_t> file;
+  const Result<std::uint64_t> encoded = encode(AppendingTo(file));
+  if (!encoded) return Result<std::vector<std::uint8_t>>::Fail(encoded.error());
+  return Result<std::vector<std::uint8_t>>::Ok(std::move(file));
+}
 
 // The refusal for bands an encoder cannot take (no source, an empty or
 // oversized picture), or an empty text.

@@ -108,10 +108,8 @@ Result<std::uint64_t> EncodePngPicture(const RgbBands& picture, const PngSetting
 
 Result<std::vector<std::uint8_t>> EncodePngPictureToMemory(const RgbBands& picture,
                                                            const PngSettings& settings) {
-  std::vector<std::uint8_t> file;
-  const Result<std::uint64_t> encoded = EncodePngPicture(picture, settings, AppendingTo(file));
-  if (!encoded) return Result<std::vector<std::uint8_t>>::Fail(encoded.error());
-  return Result<std::vector<std::uint8_t>>::Ok(std::move(file));
+  return EncodedInMemory(
+      [&](const ByteSink& sink) { return EncodePngPicture(picture, settings, sink); });
 }
 
 }  // namespace korvel

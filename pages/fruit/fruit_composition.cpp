@@ -75,11 +75,7 @@ void FillSecondStage(Tables& t, const FruitPageState& settings, const ToneWeight
 // luminance is not needed, and a paint at the default settings skips it.
 template <bool kShifted>
 void ComposeRows(PlaneSetView planes, const Tables& t) {
-  const auto level = [](int r, int g, int b) {
-    return ExactByteLuminance(static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(g),
-                              static_cast<std::uint32_t>(b))
-        .Truncated();
-  };
+  const auto level = [](int r, int g, int b) { return ExactByteLuminance(r, g, b).Truncated(); };
   for (int y = 0; y < planes.Height(); ++y) {
     std::int32_t* blue = planes.blue.Row(y);
     std::int32_t* green = planes.green.Row(y);

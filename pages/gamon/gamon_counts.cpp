@@ -42,8 +42,7 @@ void CountPixels(GamonCounts* counts, ChannelHistograms* histograms, ConstPlaneS
     int gamonGray, histogramGray;
     if (AreBytes(r, g, b)) {
       // The two rules differ only in the rounding of one sum.
-      const ExactByteLuminance sum(static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(g),
-                                   static_cast<std::uint32_t>(b));
+      const ExactByteLuminance sum(r, g, b);
       gamonGray = sum.Truncated();
       histogramGray = sum.WideTruncated();
     } else {
