@@ -121,7 +121,8 @@ class DirectoryWalk {
 
   Result<Directory> Read(std::uint32_t offset, std::string_view name) {
     if (std::find(visited_.begin(), visited_.end(), offset) != visited_.end()) {
-      return Result<Directory>::Fail(Damage(std::string(name) + " loops back"));
+      return Result<Directory>::Fail(
+          Damage(std::string(name) + " is a directory already read: they loop"));
     }
     visited_.push_back(offset);
     const std::optional<std::uint32_t> count = tiff_.Read(offset, 2);
