@@ -64,10 +64,12 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	@bash tools/install-deps.sh fuzz
 	@$(call preset,fuzz)
-	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/corpus-pictures
+	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/corpus-pictures $(FUZZ_DIR)/corpus-exif
 	@$(FUZZ_DIR)/fuzz_bmp_decoder -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $(FUZZ_DIR)/corpus fuzz/corpus
 	@$(FUZZ_DIR)/fuzz_picture_loader -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -rss_limit_mb=2560 \
 		$(FUZZ_DIR)/corpus-pictures fuzz/corpus-pictures fuzz/corpus
+	@$(FUZZ_DIR)/fuzz_exif_export -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+		$(FUZZ_DIR)/corpus-exif fuzz/corpus-exif fuzz/corpus-pictures
 
 screenshots: build
 	@bash tools/make-screenshots.sh $(RELEASE_DIR)

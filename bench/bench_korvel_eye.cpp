@@ -2,10 +2,7 @@
 // picture, on one thread and on all of them, the whole K.eye paint with a pass,
 // and the channel statistics refresh.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -14,6 +11,7 @@
 
 #include "app/korvel_application.h"
 #include "bench/bench_session.h"
+#include "bench/side_by_side.h"
 #include "image/channel_stats.h"
 #include "image/planes.h"
 #include "pages/keye/korvel_eye.h"
@@ -28,6 +26,9 @@ namespace {
 using korvel::ImagePlanes;
 using korvel::kCanvasHeight;
 using korvel::kCanvasWidth;
+using korvel::bench::Report;
+using korvel::bench::TimeRuns;
+using korvel::bench::Timing;
 
 constexpr int kWindow = 16;
 
@@ -91,53 +92,6 @@ class KeyeSession {
  private:
   korvel::bench::HeadlessSession session_;
 };
-
-double ProcessorMs(clockid_t clock) {
-  timespec t;
-  clock_gettime(clock, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
-
-// Wall time of a number of runs, each after an untimed prepare: the median and
-// the fastest; and the medians of the processor time of the whole process (all
-// threads together) and of the calling thread alone. On a busy machine the wall
-// times grow with the other work; the busier of the two threads of a pass on
-// two cores, caller or worker, is what its wall time would be with both cores
-// to itself.
-struct Timing {
-  double median = 0, fastest = 0, processor = 0, caller = 0;
-  double BusiestOfTwoThreads() const { return std::max(caller, processor - caller); }
-};
-
-double Median(std::vector<double> values) {
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
-}
-
-template <typename Prepare, typename Run>
-Timing TimeRuns(int runs, Prepare prepare, Run run) {
-  std::vector<double> wall, processor, caller;
-  for (int i = 0; i < runs; ++i) {
-    prepare();
-    const double processStart = ProcessorMs(CLOCK_PROCESS_CPUTIME_ID);
-    const double callerStart = ProcessorMs(CLOCK_THREAD_CPUTIME_ID);
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    const auto end = std::chrono::steady_clock::now();
-    caller.push_back(ProcessorMs(CLOCK_THREAD_CPUTIME_ID) - callerStart);
-    processor.push_back(ProcessorMs(CLOCK_PROCESS_CPUTIME_ID) - processStart);
-    wall.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-  }
-  return {Median(wall), *std::min_element(wall.begin(), wall.end()), Median(processor),
-          Median(caller)};
-}
-
-void Report(benchmark::State& state, const char* name, const Timing& t) {
-  state.counters[std::string(name) + "_ms"] = t.median;
-  state.counters[std::string(name) + "_fastest_ms"] = t.fastest;
-  state.counters[std::string(name) + "_cpu_ms"] = t.processor;
-  state.counters[std::string(name) + "_caller_cpu_ms"] = t.caller;
-}
 
 // Whether the pass, as this optimised build compiles it, gives every value of
 // the direct form for all three variants, on one thread and on all of them:

@@ -1,4 +1,5 @@
-// Luminance in extended precision, and a row of levels at a time.
+// The luminance in extended precision for any channel values, and a row of
+// truncated levels at a time.
 #include "image/luminance.h"
 
 #include <limits>
@@ -6,19 +7,16 @@
 namespace korvel {
 namespace {
 
-// The weights are double constants widened to extended precision, so each
-// product of a weight and a channel value is exact and only the two sums round.
-long double ExtendedLuminance(std::int32_t red, std::int32_t green, std::int32_t blue) {
-  return static_cast<long double>(0.299) * red + static_cast<long double>(0.587) * green +
-         static_cast<long double>(0.114) * blue;
-}
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "the luminance roundings need a 64-bit significand");
 
-int TruncatedLevel(double luminance) {
-  constexpr double kLowest = std::numeric_limits<int>::min();
-  constexpr double kHighest = std::numeric_limits<int>::max();
-  if (!(luminance > kLowest)) return std::numeric_limits<int>::min();
-  if (!(luminance < kHighest)) return std::numeric_limits<int>::max();
-  return static_cast<int>(luminance);
+// The integer part of a value, held to the int range.
+int TruncatedToInt(long double value) {
+  constexpr long double kLowest = std::numeric_limits<int>::min();
+  constexpr long double kHighest = std::numeric_limits<int>::max();
+  if (!(value > kLowest)) return std::numeric_limits<int>::min();
+  if (!(value < kHighest)) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
 }
 
 constexpr int kLevelBlock = 16;
@@ -26,11 +24,11 @@ constexpr int kLevelBlock = 16;
 // Divides out one block of pixels in wide steps. The weighted sums are whole
 // numbers below 2^24, so they and the products of the quotient are exact in
 // float, and a correctly rounded division leaves the fraction of a sum that is
-// not a multiple of 1000 at least 0.001 from the next integer. Values outside
-// 0..255 give some level here and are flagged. A grey pixel's sum is 1000 times
-// its value and its level that value, as LuminanceLevel says. Returns whether a
-// pixel of the block needs the careful path: a whole-number sum of a pixel that
-// is not grey, or a value outside 0..255.
+// not a multiple of 1000 at least 0.001 from the next integer, far beyond the
+// rounding of the weights' doubles. Values outside 0..255 give some level here
+// and are flagged. A grey pixel's sum is 1000 times its value and its level
+// that value. Returns whether a pixel of the block needs the careful path: a
+// whole-number sum of a pixel that is not grey, or a value outside 0..255.
 bool DivideBlock(const std::int32_t* __restrict red, const std::int32_t* __restrict green,
                  const std::int32_t* __restrict blue, int* __restrict levels) {
   int careful = 0;
@@ -49,24 +47,38 @@ bool DivideBlock(const std::int32_t* __restrict red, const std::int32_t* __restr
 
 }  // namespace
 
-double Luminance(std::int32_t red, std::int32_t green, std::int32_t blue) {
-  return static_cast<double>(ExtendedLuminance(red, green, blue));
+long double WideLuminance(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  return static_cast<long double>(kRedLuminanceWeight) * red +
+         static_cast<long double>(kGreenLuminanceWeight) * green +
+         static_cast<long double>(kBlueLuminanceWeight) * blue;
 }
 
-int ExactLuminanceLevel(std::int32_t red, std::int32_t green, std::int32_t blue) {
-  return TruncatedLevel(Luminance(red, green, blue));
+namespace luminance_wide {
+
+int Truncated(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  return TruncatedToInt(static_cast<double>(WideLuminance(red, green, blue)));
 }
 
-void LuminanceLevelsOfRow(const std::int32_t* red, const std::int32_t* green,
-                          const std::int32_t* blue, int width, int* levels) {
+int WideTruncated(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  return TruncatedToInt(WideLuminance(red, green, blue));
+}
+
+int Rounded(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  return TruncatedToInt(WideLuminance(red, green, blue) + 0.5L);
+}
+
+}  // namespace luminance_wide
+
+void LuminanceTruncatedRow(const std::int32_t* red, const std::int32_t* green,
+                           const std::int32_t* blue, int width, int* levels) {
   int x = 0;
   for (; x + kLevelBlock <= width; x += kLevelBlock) {
     if (DivideBlock(red + x, green + x, blue + x, levels + x)) {
       for (int i = x; i < x + kLevelBlock; ++i)
-        levels[i] = LuminanceLevel(red[i], green[i], blue[i]);
+        levels[i] = LuminanceTruncated(red[i], green[i], blue[i]);
     }
   }
-  for (; x < width; ++x) levels[x] = LuminanceLevel(red[x], green[x], blue[x]);
+  for (; x < width; ++x) levels[x] = LuminanceTruncated(red[x], green[x], blue[x]);
 }
 
 }  // namespace korvel

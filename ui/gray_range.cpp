@@ -2,43 +2,18 @@
 #include "ui/gray_range.h"
 
 #include <algorithm>
-#include <cstdint>
 
+#include "image/luminance.h"
 #include "ui/layout.h"
 #include "ui/marks.h"
 
 namespace korvel {
 namespace {
 
-// The weights are the doubles nearest the decimal ones; the sums are formed
-// from them with a 64-bit significand.
-constexpr long double kRedWeight = static_cast<long double>(0.299);
-constexpr long double kGreenWeight = static_cast<long double>(0.587);
-constexpr long double kBlueWeight = static_cast<long double>(0.114);
-
 constexpr ColorRef kGrayBeltOutline = Rgb(192, 192, 192);
 constexpr int kGrayDiamondStep = 8;
 
-bool IsByte(int v) {
-  return static_cast<unsigned>(v) <= 255u;
-}
-
 }  // namespace
-
-int AppointGrayExact(int red, int green, int blue) {
-  const long double sum = (kRedWeight * red + kGreenWeight * green) + kBlueWeight * blue;
-  return static_cast<int>(sum + 0.5L);
-}
-
-int AppointGray(int red, int green, int blue) {
-  if (IsByte(red) && IsByte(green) && IsByte(blue)) {
-    // Off a tie the extended sum lies within 1e-13 of the decimal one, far
-    // closer than the 0.001 that separates it from the rounding boundary.
-    const int thousandths = 299 * red + 587 * green + 114 * blue;
-    if (thousandths % 1000 != 500) return (thousandths + 500) / 1000;
-  }
-  return AppointGrayExact(red, green, blue);
-}
 
 bool ReadAtPointer(AppointReadout& readout, ConstPlaneSetView work, int pointerX, int pointerY) {
   const int w = work.Width();
@@ -52,7 +27,7 @@ bool ReadAtPointer(AppointReadout& readout, ConstPlaneSetView work, int pointerX
   readout.readRed = work.red.At(column, row);
   readout.readGreen = work.green.At(column, row);
   readout.readBlue = work.blue.At(column, row);
-  readout.readGray = AppointGrayExact(readout.readRed, readout.readGreen, readout.readBlue);
+  readout.readGray = LuminanceRounded(readout.readRed, readout.readGreen, readout.readBlue);
   return true;
 }
 

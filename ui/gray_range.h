@@ -24,19 +24,11 @@ constexpr int kSelectedNone = 0;
 constexpr int kSelectedF = 1;
 constexpr int kSelectedT = 2;
 
-// Gray of a pixel rounded to the nearest integer: the weighted sum with the
-// weights as doubles, summed and offset by 0.5 with a 64-bit significand, then
-// truncated. Where the decimal sum ends in exactly .5 the doubles' tiny offset
-// from the decimal weights decides, so (0, 12, 4) gives 7.
-int AppointGrayExact(int red, int green, int blue);
-// The same value, by integer arithmetic wherever the sum is not a tie; for the
-// transforms that need one gray per canvas pixel.
-int AppointGray(int red, int green, int blue);
-
 // Reads the pixel one display row above the pointer from the working image
-// (canvas shown at (100, 32); its width and height are the view's). A pointer
-// outside the open rectangle of the image reads nothing. Returns whether a
-// pixel was read.
+// (canvas shown at (100, 32); its width and height are the view's), with its
+// gray rounded to the nearest integer (LuminanceRounded). A pointer outside
+// the open rectangle of the image reads nothing. Returns whether a pixel was
+// read.
 bool ReadAtPointer(AppointReadout& readout, ConstPlaneSetView work, int pointerX, int pointerY);
 
 // Grows the appointed extremes by the read gray (unless it is 0) and copies

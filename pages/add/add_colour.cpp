@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "image/luminance.h"
+
 namespace korvel {
 namespace {
 
@@ -215,7 +217,7 @@ void AddColour(PlaneSetView work, const AddColourSettings& settings) {
     std::int32_t* green = work.green.Row(y);
     std::int32_t* blue = work.blue.Row(y);
     for (int x = 0; x < work.Width(); ++x) {
-      const int gray = AppointGray(red[x], green[x], blue[x]);
+      const int gray = LuminanceRounded(red[x], green[x], blue[x]);
       if (0 <= gray && gray <= 255) {
         const auto g = static_cast<std::size_t>(gray);
         if (!table.on[g]) continue;

@@ -5,12 +5,10 @@
 #include <array>
 #include <cstddef>
 
+#include "image/luminance.h"
+
 namespace korvel {
 namespace {
-
-constexpr long double kRedWeight = static_cast<long double>(0.299);
-constexpr long double kGreenWeight = static_cast<long double>(0.587);
-constexpr long double kBlueWeight = static_cast<long double>(0.114);
 
 int Channel(int v) {
   return std::clamp(v, 0, 255);
@@ -64,19 +62,6 @@ void ResetContour(ContourState& state, AppointReadout& readout) {
   state.operation = kContourOff;
   state.scanCounter = 0;
   ClearAppointment(readout);
-}
-
-int ContourGrayExact(int red, int green, int blue) {
-  const long double sum = (kRedWeight * red + kGreenWeight * green) + kBlueWeight * blue;
-  return std::clamp(static_cast<int>(static_cast<double>(sum)), 0, 255);
-}
-
-int ContourGray(int red, int green, int blue) {
-  // Off a whole decimal sum the double lies within 1e-13 of it, far closer
-  // than the 0.001 to the next whole number, so truncation agrees.
-  const int thousandths = 299 * red + 587 * green + 114 * blue;
-  if (thousandths % 1000 != 0) return std::clamp(thousandths / 1000, 0, 255);
-  return ContourGrayExact(red, green, blue);
 }
 
 int ContourLevelCount(const ContourState& state) {
@@ -147,7 +132,7 @@ void DrawContourOverlay(std::span<std::uint8_t> bytes, int width, int height,
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   std::uint8_t* p = bytes.data();
   for (std::size_t i = 0; i < pixels; ++i, p += 3) {
-    const auto gray = static_cast<std::size_t>(ContourGray(p[2], p[1], p[0]));
+    const auto gray = static_cast<std::size_t>(LuminanceClamped(p[2], p[1], p[0]));
     if (!table.on[gray]) continue;
     p[0] = table.bgr[gray][0];
     p[1] = table.bgr[gray][1];

@@ -31,15 +31,6 @@ struct ContourState {
 // appointing flag stay.
 void ResetContour(ContourState& state, AppointReadout& readout);
 
-// Gray of a pixel for the contour levels: the weighted sum with the weights
-// as doubles and a 64-bit significand, rounded once to double and truncated,
-// so that the three colours (15, 101, 2), (29, 201, 3) and (30, 202, 4) come
-// out one below their decimal gray.
-int ContourGrayExact(int red, int green, int blue);
-// The same value by integer arithmetic wherever the sum is not whole; for the
-// overlay, which needs one gray per canvas pixel.
-int ContourGray(int red, int green, int blue);
-
 // The last level index n = (t - f) div s; negative when f > t.
 int ContourLevelCount(const ContourState& state);
 
@@ -67,9 +58,9 @@ void WrapScanCounter(ContourState& state);
 int ScanLabelValue(const ContourState& state);
 
 // Recolours, in 24-bit bottom-up canvas bytes (blue, green, red; rows packed),
-// the pixels on the levels of the current operation: every level for limit
-// area, the scan counter's level for scan. Other pixels and operation off
-// leave the bytes as they are. Wrap the scan counter first.
+// the pixels whose clamped luminance lies on a level of the current operation: every level for
+// limit area, the scan counter's level for scan. Other pixels and operation off leave the bytes as
+// they are. Wrap the scan counter first.
 void DrawContourOverlay(std::span<std::uint8_t> bytes, int width, int height,
                         const ContourState& state);
 

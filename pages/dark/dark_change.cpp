@@ -42,7 +42,7 @@ struct DarkResults {
 // Values outside 0..255 never come from a picture or the page's own clamped
 // results; should one arrive, a level off the scale lies in no window.
 void ChangeOddPixel(const DarkShifts& shifts, std::int32_t* value[3]) {
-  const int level = ExactLuminanceLevel(*value[2], *value[1], *value[0]);
+  const int level = LuminanceTruncated(*value[2], *value[1], *value[0]);
   const int shift = (level >= 0 && level < kLevels) ? shifts[level] : 0;
   for (int c = 0; c < 3; ++c) {
     *value[c] = static_cast<std::int32_t>(
@@ -56,7 +56,7 @@ constexpr int kRun = 256;
 void ChangeRun(DarkResults& results, std::int32_t* blue, std::int32_t* green, std::int32_t* red,
                int count) {
   int levels[kRun];
-  LuminanceLevelsOfRow(red, green, blue, count, levels);
+  LuminanceTruncatedRow(red, green, blue, count, levels);
   for (int x = 0; x < count; ++x) {
     // A pixel outside 0..255 may have any level; it takes the odd path below.
     const int level = levels[x];

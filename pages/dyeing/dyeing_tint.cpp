@@ -84,7 +84,7 @@ std::int32_t ToByte(long long v) {
 // Values outside 0..255 never come from a picture or from the page's own clamped
 // results; should one arrive, its level is clamped only to pick the window weight.
 void TintOddPixel(const DyeingTables& t, std::int32_t* value[3]) {
-  const int level = ExactLuminanceLevel(*value[2], *value[1], *value[0]);
+  const int level = LuminanceTruncated(*value[2], *value[1], *value[0]);
   const double window = t.window[std::clamp(level, 0, kLevels - 1)];
   for (int c = 0; c < 3; ++c) {
     const long long distance = static_cast<long long>(*value[c]) - level;
@@ -99,7 +99,7 @@ constexpr int kRun = 256;
 void TintRun(DyeingTables& t, std::int32_t* blue, std::int32_t* green, std::int32_t* red,
              int count) {
   int levels[kRun];
-  LuminanceLevelsOfRow(red, green, blue, count, levels);
+  LuminanceTruncatedRow(red, green, blue, count, levels);
   for (int x = 0; x < count; ++x) {
     // A pixel outside 0..255 may have any level; it takes the odd path below.
     const int level = levels[x];

@@ -6,28 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "image/luminance.h"
+
 namespace korvel {
 namespace {
-
-constexpr double kRedWeight = 0.299;
-constexpr double kGreenWeight = 0.587;
-constexpr double kBlueWeight = 0.114;
-
-// The weights as integers in units of 2^-56: every weight is a multiple of
-// that unit, so for bytes the scaled sum is exact in 64 bits, as it is at
-// extended precision, and converting it to double rounds it the same way.
-constexpr double kUnit = 0x1p56;
-constexpr std::uint64_t kRedUnits = static_cast<std::uint64_t>(kRedWeight * kUnit);
-constexpr std::uint64_t kGreenUnits = static_cast<std::uint64_t>(kGreenWeight * kUnit);
-constexpr std::uint64_t kBlueUnits = static_cast<std::uint64_t>(kBlueWeight * kUnit);
-static_assert(static_cast<double>(kRedUnits) == kRedWeight * kUnit);
-static_assert(static_cast<double>(kGreenUnits) == kGreenWeight * kUnit);
-static_assert(static_cast<double>(kBlueUnits) == kBlueWeight * kUnit);
-
-int ByteLuminance(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-  const std::uint64_t units = kRedUnits * r + kGreenUnits * g + kBlueUnits * b;
-  return static_cast<int>(static_cast<double>(units) * 0x1p-56);
-}
 
 bool IsByte(std::int32_t v) {
   return static_cast<std::uint32_t>(v) < 256;
@@ -72,13 +54,6 @@ const ToneWeights& ToneWeightTable() {
   return weights;
 }
 
-int ColorPowerLuminance(int red, int green, int blue) {
-  const long double y = static_cast<long double>(kRedWeight) * red +
-                        static_cast<long double>(kGreenWeight) * green +
-                        static_cast<long double>(kBlueWeight) * blue;
-  return static_cast<int>(static_cast<double>(y));
-}
-
 int PoweredChannel(int c, int luminance, int power) {
   const long double w = ToneWeightTable()[static_cast<std::size_t>(std::clamp(luminance, 0, 255))];
   const long double shift =
@@ -97,11 +72,7 @@ void ColorPower(PlaneSetView planes, const ColorPowers& powers) {
     std::int32_t* red = planes.red.Row(y);
     for (int x = 0; x < planes.Width(); ++x) {
       const std::int32_t r = red[x], g = green[x], b = blue[x];
-      const int l =
-          IsByte(r) && IsByte(g) && IsByte(b)
-              ? ByteLuminance(static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(g),
-                              static_cast<std::uint32_t>(b))
-              : ColorPowerLuminance(r, g, b);
+      const int l = LuminanceTruncated(r, g, b);
       red[x] = Powered(redTable, r, l, powers.red);
       green[x] = Powered(greenTable, g, l, powers.green);
       blue[x] = Powered(blueTable, b, l, powers.blue);

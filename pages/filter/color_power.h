@@ -15,11 +15,8 @@ using ToneWeights = std::array<double, 256>;
 // 1 at L = 75.
 const ToneWeights& ToneWeightTable();
 
-// trunc(0.299 R + 0.587 G + 0.114 B), the sum rounded once to double before
-// the truncation, so a grey (v, v, v) has luminance v.
-int ColorPowerLuminance(int red, int green, int blue);
-
-// One channel value: trunc((c - L) * 0.01 * power * w[L]) + L, multiplied
+// One channel value, L being the pixel's truncated luminance
+// (LuminanceTruncated): trunc((c - L) * 0.01 * power * w[L]) + L, multiplied
 // left to right at extended precision, not clamped.
 int PoweredChannel(int c, int luminance, int power);
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "image/luminance.h"
 #include "ui/diamond_switch.h"
 
 namespace korvel {
@@ -144,10 +145,7 @@ void UpdateMiddleMark(FilterSettings& s) {
 int FoldedPower(int red, int green, int blue) {
   // The weighted sum is kept at extended precision and truncated as it is:
   // equal powers of 100 fold to 99, not 100.
-  const long double sum = static_cast<long double>(0.299) * red +
-                          static_cast<long double>(0.587) * green +
-                          static_cast<long double>(0.114) * blue;
-  return static_cast<int>(sum);
+  return LuminanceWideTruncated(red, green, blue);
 }
 
 CalcPaintOutcome ApplyFilterCalculator(FilterSettings& s, Calculator& calc) {

@@ -1,6 +1,6 @@
 // The Fruit composition: a balance stretch or a plain copy of each channel with
 // a tone-weighted light shift and a taste offset, then a tone-weighted change of
-// saturation around the pixel's luminance.
+// saturation around the pixel's truncated luminance (LuminanceTruncated).
 #pragma once
 
 #include "image/channel_stats.h"
@@ -8,11 +8,6 @@
 #include "pages/fruit/fruit_state.h"
 
 namespace korvel {
-
-// Truncated luminance 0.299 red + 0.587 green + 0.114 blue of a pixel with
-// channels in 0..255. The sum is formed at the wider precision and rounded once
-// to double before it is truncated, so a grey (v, v, v) has luminance v.
-int FruitLuminance(int red, int green, int blue);
 
 // Recomposes every pixel of `planes` in place from the settings and the channel
 // statistics of the same picture (only the 4 % and 96 % points are read). When

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "image/luminance.h"
 #include "image/plane_view.h"
 
 namespace korvel {
@@ -29,11 +30,15 @@ struct ChannelHistograms {
 
 // Gray value for the Gamon table: the weighted sum rounded once to double
 // before truncation, clamped to 0..255. A neutral pixel (v, v, v) gives v.
-int GamonGray(std::int32_t red, std::int32_t green, std::int32_t blue);
+inline int GamonGray(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  return LuminanceClamped(red, green, blue);
+}
 // Gray value for the gray histogram: the same sum truncated straight from
 // extended precision, clamped to 0..255. A neutral pixel gives v - 1 (v >= 1),
 // so white lands in bin 254.
-int HistogramGray(std::int32_t red, std::int32_t green, std::int32_t blue);
+inline int HistogramGray(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  return LuminanceWideClamped(red, green, blue);
+}
 
 // Both clear their tables and then count every pixel of the area. Channel
 // values outside 0..255 are counted in the nearest end bin; their gray value

@@ -5,21 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "image/luminance.h"
 #include "platform/vector_clones.h"
 
 namespace korvel {
 namespace {
 
 using ByteRow = std::array<std::int32_t, kCanvasWidth>;
-
-// The amplified colour's luminance, summed red, green, blue in that order with
-// each step rounded to double.
-KORVEL_LOOP_HELPER double Luminance(double red, double green, double blue) {
-  double luminance = 0.299 * red;
-  luminance += 0.587 * green;
-  luminance += 0.114 * blue;
-  return luminance;
-}
 
 // The table index: how far the luminance, truncated and clamped to 0..255, lies
 // from black or white.
@@ -62,8 +54,8 @@ KORVEL_LOOP_HELPER void MixBytes(const std::int32_t* __restrict amplified,
   for (int x = first; x < last; ++x) out[x] = Mixed(amplified[x], own[x], keep[x]);
 }
 
-// This file is built without contraction, so the luminance keeps each of its
-// roundings in the AVX-512 clone too.
+// This file is built without contraction, so the stepwise luminance keeps each
+// of its roundings in the AVX-512 clone too.
 KORVEL_EXACT_VECTOR_CLONES
 void MixByteRows(const LineSums& sums, const LineSignals& signals, const double* limit,
                  const std::array<const std::int32_t*, 3>& own, int first, int last,
@@ -72,7 +64,8 @@ void MixByteRows(const LineSums& sums, const LineSignals& signals, const double*
   for (int c = 0; c < 3; ++c) AmplifyBytes(signals[c], sums[c].data(), amplified[c].data());
   std::array<double, kCanvasWidth> keep;
   for (int x = 0; x < kCanvasWidth; ++x) {
-    keep[x] = limit[ByteLimitIndex(Luminance(amplified[2][x], amplified[1][x], amplified[0][x]))];
+    keep[x] =
+        limit[ByteLimitIndex(LuminanceStepwise(amplified[2][x], amplified[1][x], amplified[0][x]))];
   }
   for (int c = 0; c < 3; ++c)
     MixBytes(amplified[c].data(), own[c], keep.data(), first, last, out[c]);
@@ -87,9 +80,9 @@ void MixAnyLine(ImagePlanes& planes, std::ptrdiff_t row, int first, int last, co
       const ChannelSignal& s = signals[c];
       amplified[c] = s.base + s.sign * static_cast<std::int64_t>(s.scale * sums[c][x] + s.offset);
     }
-    const double keep = limit[LimitIndex(Luminance(static_cast<double>(amplified[2]),
-                                                   static_cast<double>(amplified[1]),
-                                                   static_cast<double>(amplified[0])))];
+    const double keep = limit[LimitIndex(LuminanceStepwise(static_cast<double>(amplified[2]),
+                                                           static_cast<double>(amplified[1]),
+                                                           static_cast<double>(amplified[0])))];
     for (int c = 0; c < 3; ++c) {
       const std::int64_t own = planes.saved.Channel(c)[row + x];
       planes.work.Channel(c)[row + x] = Mixed(amplified[c], own, keep);

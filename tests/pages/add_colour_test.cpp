@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "image/luminance.h"
+
 namespace korvel {
 namespace {
 
@@ -147,7 +149,7 @@ TEST(AddColourTest, MixMatchesThePlainDivisionForEveryWeightSplit) {
       const Pixel& p = pixels[i];
       NodColour c;
       Pixel expected = p;
-      if (InterpolatedColour(settings, AppointGrayExact(p.red, p.green, p.blue), c)) {
+      if (InterpolatedColour(settings, LuminanceRounded(p.red, p.green, p.blue), c)) {
         expected = {(p.red * wo + c.red * wc) / (wo + wc),
                     (p.green * wo + c.green * wc) / (wo + wc),
                     (p.blue * wo + c.blue * wc) / (wo + wc)};

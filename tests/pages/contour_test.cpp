@@ -1,4 +1,4 @@
-// Contour levels: the gray that decides a pixel's level, the level colours
+// Contour levels: the level colours
 // and colour bar, the overlay of limit area and scan on the canvas bytes, the
 // scan's wrap and label, the step and colour-type switches and the reset.
 #include "pages/contour/contour.h"
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
+#include <ostream>
 #include <vector>
 
 namespace korvel {
@@ -17,9 +17,8 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
-std::string Show(const Pixel& p) {
-  return "(" + std::to_string(p.red) + ", " + std::to_string(p.green) + ", " +
-         std::to_string(p.blue) + ")";
+void PrintTo(const Pixel& p, std::ostream* os) {
+  *os << "(" << p.red << ", " << p.green << ", " << p.blue << ")";
 }
 
 Pixel PixelOf(ColorRef c) {
@@ -58,44 +57,6 @@ ContourState Limit(int f, int t, int s, int type) {
   state.colourType = type;
   state.operation = kContourLimitArea;
   return state;
-}
-
-TEST(ContourGrayTest, TruncatesTheRoundedDoubleSum) {
-  const struct {
-    int red, green, blue, gray;
-  } cases[] = {
-      {15, 101, 2, 63},     {29, 201, 3, 126}, {30, 202, 4, 127}, {0, 12, 4, 7},
-      {255, 255, 255, 255}, {1, 1, 0, 0},      {0, 0, 0, 0},      {200, 50, 50, 94},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ContourGrayExact(c.red, c.green, c.blue), c.gray)
-        << c.red << "," << c.green << "," << c.blue;
-    EXPECT_EQ(ContourGray(c.red, c.green, c.blue), c.gray)
-        << c.red << "," << c.green << "," << c.blue;
-  }
-  for (int v = 0; v < 256; ++v) EXPECT_EQ(ContourGray(v, v, v), v);
-}
-
-// Every colour: the integer form agrees with the extended sum, and the sum
-// is the thousandths' quotient except for exactly three colours.
-TEST(ContourGrayTest, EveryColour) {
-  int mismatches = 0;
-  std::vector<std::string> lowered;
-  for (int r = 0; r < 256; ++r) {
-    for (int g = 0; g < 256; ++g) {
-      for (int b = 0; b < 256; ++b) {
-        const int exact = ContourGrayExact(r, g, b);
-        if (ContourGray(r, g, b) != exact && ++mismatches < 5) {
-          ADD_FAILURE() << r << "," << g << "," << b;
-        }
-        if (exact != (299 * r + 587 * g + 114 * b) / 1000) {
-          lowered.push_back(Show({r, g, b}));
-        }
-      }
-    }
-  }
-  EXPECT_EQ(mismatches, 0);
-  EXPECT_EQ(lowered, (std::vector<std::string>{"(15, 101, 2)", "(29, 201, 3)", "(30, 202, 4)"}));
 }
 
 TEST(ContourColourTest, LevelColoursOfEachType) {
@@ -156,8 +117,9 @@ TEST(ContourOverlayTest, LimitAreaOnAnInnerRange) {
   }
 }
 
-// Gray 63, not 64: with step 1 and black to white the pixel shows level 63.
-TEST(ContourOverlayTest, UsesTheContourGrayOfEachPixel) {
+// Gray 63, not 64: with step 1 and black to white the pixel shows level 63,
+// its clamped luminance.
+TEST(ContourOverlayTest, UsesTheClampedLuminanceOfEachPixel) {
   Bytes bytes{{{15, 101, 2}, {29, 201, 3}}};
   bytes.Draw(Limit(0, 255, 1, 6));
   EXPECT_EQ(bytes.At(0), (Pixel{63, 63, 63}));

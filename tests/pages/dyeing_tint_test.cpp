@@ -226,7 +226,7 @@ TEST(DyeingTint, StaysInsideTheView) {
 Rgb3 DirectTint(const DyeingState& s, Rgb3 p) {
   const double k = DyeStrength(s.DyePower);
   const double f = DyeBaseFactor(s.DyeBase, s.DyeMode, k);
-  const int level = static_cast<int>(Luminance(p.red, p.green, p.blue));
+  const int level = LuminanceTruncated(p.red, p.green, p.blue);
   const double t = MakeDyeToneWindow(s.DyeArea)[level];
   const DyeColourParts colour = DyeColourOf(s.DyeColour);
   auto one = [&](int c, int cc) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "image/luminance.h"
 #include "image/plane_view.h"
 #include "pages/filter/color_power.h"
 #include "pages/filter/light_core.h"
@@ -114,13 +115,6 @@ TEST(ToneWeights, TellingValues) {
   for (double v : w) EXPECT_LE(v, 1.0);
 }
 
-TEST(Luminance, GreyKeepsItsLevelAndColoursTruncate) {
-  for (int v = 0; v < 256; ++v) EXPECT_EQ(ColorPowerLuminance(v, v, v), v) << v;
-  EXPECT_EQ(ColorPowerLuminance(200, 100, 50), 124);
-  EXPECT_EQ(ColorPowerLuminance(255, 0, 0), 76);
-  EXPECT_EQ(ColorPowerLuminance(0, 0, 255), 29);
-}
-
 TEST(ColorPower, PixelAtStandardAndTenfoldPower) {
   struct Case {
     int power;
@@ -182,7 +176,7 @@ TEST(ColorPower, PictureMatchesThePixelFormula) {
   for (int y = 0; y < 23; ++y) {
     for (int x = 0; x < 37; ++x) {
       const int r = old.red.At(x, y), g = old.green.At(x, y), b = old.blue.At(x, y);
-      const int l = ColorPowerLuminance(r, g, b);
+      const int l = LuminanceTruncated(r, g, b);
       auto expect = [&](int c) { return std::clamp(PoweredChannel(c, l, 250), 0, 255); };
       ASSERT_EQ(v.red.At(x, y), expect(r)) << x << "," << y;
       ASSERT_EQ(v.green.At(x, y), expect(g)) << x << "," << y;

@@ -56,25 +56,6 @@ FruitPageState Null() {
   return {.FruitType = kFruitTypeNull};
 }
 
-TEST(FruitLuminance, GreyKeepsItsLevelAndColoursTruncate) {
-  for (int v = 0; v < 256; ++v) ASSERT_EQ(FruitLuminance(v, v, v), v) << "grey " << v;
-  EXPECT_EQ(FruitLuminance(142, 132, 132), 134);  // 134.99
-  EXPECT_EQ(FruitLuminance(0, 0, 5), 0);          // 0.57
-}
-
-TEST(FruitLuminance, EqualsTheWideSumRoundedOnce) {
-  const auto wide = [](int r, int g, int b) {
-    return static_cast<int>(static_cast<double>(kRed * r + kGreen * g + kBlue * b));
-  };
-  for (int b : {0, 1, 7, 100, 128, 254, 255}) {
-    for (int r = 0; r < 256; ++r) {
-      for (int g = 0; g < 256; ++g) {
-        ASSERT_EQ(FruitLuminance(r, g, b), wide(r, g, b)) << r << ", " << g << ", " << b;
-      }
-    }
-  }
-}
-
 TEST(FruitComposition, ApricotMapsEachContrastTargetOntoTheStatisticsPoints) {
   // Greys keep their luminance through the saturation stage, so they show the
   // stretch itself: (c - 20) * scale / 200 + offset.

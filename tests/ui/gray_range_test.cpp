@@ -1,6 +1,6 @@
-// The gray range: the rounded gray of a read pixel, which pixel the pointer
-// reads, folding appointments, the belt and diamond clicks of both pages,
-// the belt's band and the tidying after calculator entries.
+// The gray range: which pixel the pointer reads, folding appointments, the
+// belt and diamond clicks of both pages, the belt's band and the tidying after
+// calculator entries.
 #include "ui/gray_range.h"
 
 #include <gtest/gtest.h>
@@ -15,38 +15,6 @@ namespace {
 
 constexpr GrayBelt kContourBelt{.y0 = 154, .color = Rgb(128, 180, 192), .gap = 8};
 constexpr GrayBelt kAddBelt{.y0 = 316, .color = Rgb(200, 200, 40), .gap = 7};
-
-TEST(AppointGrayTest, RoundsToNearestWithTiesDecidedByTheDoubleWeights) {
-  const struct {
-    int red, green, blue, gray;
-  } cases[] = {
-      {0, 0, 0, 0},      {255, 255, 255, 255}, {100, 100, 100, 100}, {1, 1, 0, 1},  // 0.886
-      {0, 0, 5, 1},                                                                 // 0.57
-      {0, 12, 4, 7},  // a decimal 7.5 that the doubles put just below
-      {200, 50, 50, 95}, {15, 101, 2, 64},     {80, 80, 80, 80},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(AppointGrayExact(c.red, c.green, c.blue), c.gray)
-        << c.red << "," << c.green << "," << c.blue;
-    EXPECT_EQ(AppointGray(c.red, c.green, c.blue), c.gray)
-        << c.red << "," << c.green << "," << c.blue;
-  }
-}
-
-// The integer short cut must agree with the extended-precision sum for every
-// colour, ties included.
-TEST(AppointGrayTest, IntegerFormAgreesForEveryColour) {
-  int mismatches = 0;
-  testing::ForEveryByteTriple([&mismatches](int r, int g, int b) {
-    if (AppointGray(r, g, b) != AppointGrayExact(r, g, b) && ++mismatches < 5) {
-      ADD_FAILURE() << r << "," << g << "," << b;
-    }
-  });
-  EXPECT_EQ(mismatches, 0);
-  // Values outside the byte range take the extended sum.
-  EXPECT_EQ(AppointGray(-100, 0, 0), AppointGrayExact(-100, 0, 0));
-  EXPECT_EQ(AppointGray(300, 300, 300), 300);
-}
 
 // A 4 x 4 picture shown at (100, 32): the pixel in display row y - 33 (plane
 // row 4 - (y - 32)) is read, so the bottom display row never is.
