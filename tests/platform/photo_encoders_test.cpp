@@ -17,8 +17,8 @@
 
 #include "platform/exif_export.h"
 #include "platform/jpeg_decoder.h"
-#include "platform/picture_formats.h"
 #include "platform/jpeg_encoder.h"
+#include "platform/picture_formats.h"
 #include "platform/png_encoder.h"
 #include "platform/srgb_profile.h"
 #include "tests/support/camera_exif.h"
