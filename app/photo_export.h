@@ -6,16 +6,10 @@
 #include <span>
 
 #include "image/recipe.h"
+#include "platform/export_settings.h"
 #include "platform/result.h"
 
 namespace korvel {
-
-enum class ExportType { Bmp, Png, Jpeg };
-
-struct ExportSettings {
-  ExportType type = ExportType::Jpeg;
-  int quality = 92;  // JPEG only, 1..100
-};
 
 // Every transform a recipe may name, with its parameters' ranges.
 std::span<const TransformRule> KnownTransforms();
