@@ -10,6 +10,7 @@
 #include "platform/painter.h"
 #include "platform/window_host.h"
 #include "platform/worker_pool.h"
+#include "ui/full_size_export.h"
 #include "ui/layout.h"
 #include "ui/page_tab.h"
 #include "ui/picture_files.h"
@@ -55,6 +56,9 @@ struct PageContext {
   // Every page's tab, in the registry's order; the tab row draws and hits
   // from it.
   std::span<const PageTab> tabs = {};
+  // What the save-as dialog's "full size" writes; none offers only the
+  // canvas-size save.
+  FullSizeExporter* fullSize = nullptr;
 
   // Keep writes and reads report here, in the interface language, and
   // are recorded for the exit question.
