@@ -171,6 +171,18 @@ TEST_F(DyeingPageFixture, LabelsInBothLanguages) {
   EXPECT_TRUE(ShowsText(window, 6, 546, kLabelFont12, Rgb(220, 220, 220), "lightslategray", 86));
 }
 
+// The heading over keep and save is text only, like the other headings: no
+// box edge crosses its top row.
+TEST_F(DyeingPageFixture, SetHeadingIsDrawnWholeInBothLanguages) {
+  const Surface& window = session.host.Client();
+  for (const auto& [language, text] :
+       {std::pair{Language::Japanese, "[6] 保存"}, std::pair{Language::English, "[5] Set"}}) {
+    session.Shared().UiLanguage = language;
+    session.Expose();
+    EXPECT_TRUE(ShowsWholeText(window, 6, 634, kLabelFont12, Rgb(64, 64, 64), text)) << text;
+  }
+}
+
 TEST_F(DyeingPageFixture, TitleAsksForTheFilterAndFruitIntroduction) {
   session.Shared().PageCommentRequest = CommentRequest::None;
   Click({40, 12});
