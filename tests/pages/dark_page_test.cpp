@@ -3,8 +3,6 @@
 // combined type that looks inactive, and its labels in both languages.
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include "tests/support/colour_page_fixture.h"
 #include "tests/support/text_probe.h"
 
@@ -122,13 +120,7 @@ TEST_F(DarkPageFixture, CombinedTypeIsNeverDrawnPressed) {
 // The heading over keep and save is text only, like the other headings: no
 // box edge crosses its top row.
 TEST_F(DarkPageFixture, SetHeadingIsDrawnWholeInBothLanguages) {
-  const Surface& window = session.host.Client();
-  for (const auto& [language, text] :
-       {std::pair{Language::Japanese, "[3] 保存"}, std::pair{Language::English, "[3] Set"}}) {
-    session.Shared().UiLanguage = language;
-    session.Expose();
-    EXPECT_TRUE(ShowsWholeText(window, 6, 634, kLabelFont12, Rgb(64, 64, 64), text)) << text;
-  }
+  ExpectSetHeadingWhole("[3] 保存", "[3] Set");
 }
 
 TEST_F(DarkPageFixture, LabelsInBothLanguages) {

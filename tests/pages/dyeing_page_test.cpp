@@ -176,13 +176,7 @@ TEST_F(DyeingPageFixture, LabelsInBothLanguages) {
 // The heading over keep and save is text only, like the other headings: no
 // box edge crosses its top row.
 TEST_F(DyeingPageFixture, SetHeadingIsDrawnWholeInBothLanguages) {
-  const Surface& window = session.host.Client();
-  for (const auto& [language, text] :
-       {std::pair{Language::Japanese, "[6] 保存"}, std::pair{Language::English, "[5] Set"}}) {
-    session.Shared().UiLanguage = language;
-    session.Expose();
-    EXPECT_TRUE(ShowsWholeText(window, 6, 634, kLabelFont12, Rgb(64, 64, 64), text)) << text;
-  }
+  ExpectSetHeadingWhole("[6] 保存", "[5] Set");
 }
 
 TEST_F(DyeingPageFixture, TitleAsksForTheFilterAndFruitIntroduction) {
