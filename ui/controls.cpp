@@ -53,7 +53,7 @@ void DrawLabel(PagePaint& paint, const ControlLook& look, std::string_view text,
   if (pressed || look.box == BoxStyle::Raised) {
     DrawFittedText(painter, look.x, textY, look.width, paint.labels.text);
   } else {
-    painter.TextOut(look.x + kLabelTextInset, textY, paint.labels.text);
+    DrawHeadingText(painter, look.x, textY, look.headingRoom, paint.labels.text);
   }
   if (pressed) {
     DrawPressedFrame(painter, look.x, look.y, look.width);

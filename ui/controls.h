@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "ui/layout.h"
 #include "ui/marks.h"
 #include "ui/page_context.h"
 
@@ -36,6 +37,9 @@ struct ControlLook {
   LabelFont font = LabelFont::Current;
   ColorRef textColor = kLabelTextColor;
   int textOffsetY = 0;
+  // A heading's room from x to the first column it may not reach; 0 when
+  // nothing bounds it.
+  int headingRoom = 0;
 };
 
 // Draws one label as the page's label drawer does: the text (kept in the
@@ -139,9 +143,26 @@ struct ControlRow {
   }
 };
 
-// Draws one row as its kind asks.
+// The room a heading's text has on its rows: up to the nearest box beside it
+// on the right, whose left edge covers its own column and the one before it,
+// and in the control column up to the image. A heading has no frame of its
+// own, so what its width in the table says does not bound it.
 template <class PageState>
-void DrawRow(PagePaint& paint, PageState& page, const ControlRow<PageState>& row) {
+int HeadingRoom(std::span<const ControlRow<PageState>> table,
+                const ControlRow<PageState>& heading) {
+  int end = heading.x < kCanvasLeft ? kCanvasLeft : 0;
+  for (const ControlRow<PageState>& box : table) {
+    const bool beside = box.kind == RowKind::Label && box.x > heading.x &&
+                        box.y < heading.y + kLabelHeight && heading.y < box.y + kLabelHeight;
+    if (beside && (end == 0 || box.x - 1 < end)) end = box.x - 1;
+  }
+  return end == 0 ? 0 : end - heading.x;
+}
+
+// Draws one row as its kind asks; a heading keeps to the room given.
+template <class PageState>
+void DrawRow(PagePaint& paint, PageState& page, const ControlRow<PageState>& row,
+             int headingRoom = 0) {
   switch (row.kind) {
     case RowKind::Mark:
       ResetMark(paint.painter, row.x, row.y, row.markUnit, row.markVariant);
@@ -156,10 +177,12 @@ void DrawRow(PagePaint& paint, PageState& page, const ControlRow<PageState>& row
       break;
   }
   const bool pressed = row.pressed != nullptr && row.pressed(paint.shared, page);
+  ControlLook look = row.Look();
+  look.headingRoom = headingRoom;
   if (row.textOf != nullptr) {
-    DrawLabel(paint, row.Look(), row.textOf(paint.shared, page), pressed);
+    DrawLabel(paint, look, row.textOf(paint.shared, page), pressed);
   } else {
-    DrawLabel(paint, row.Look(), Pick(paint.language(), row.japanese, row.english), pressed);
+    DrawLabel(paint, look, Pick(paint.language(), row.japanese, row.english), pressed);
   }
 }
 
@@ -168,7 +191,8 @@ template <class PageState>
 void DrawRows(PagePaint& paint, PageState& page, std::span<const ControlRow<PageState>> table,
               DrawPhase step) {
   for (const ControlRow<PageState>& row : table) {
-    if (DrawnIn(row.phase, step)) DrawRow(paint, page, row);
+    if (!DrawnIn(row.phase, step)) continue;
+    DrawRow(paint, page, row, row.kind == RowKind::Heading ? HeadingRoom(table, row) : 0);
   }
 }
 

@@ -33,20 +33,19 @@ void DrawRaisedFrame(Painter& painter, const LabelBox& b) {
   painter.LineTo(b.x, b.y);
 }
 
-}  // namespace
-
-LabelTextPlace FitLabelText(Painter& painter, int boxWidth, std::string_view text) {
+// The first height, from the current one down, at which the text leaves
+// its first `leftCover` columns clear and ends within `room` columns.
+LabelTextPlace FitTextInto(Painter& painter, int room, int leftCover, std::string_view text) {
   const FontSpec current = painter.CurrentFont();
-  if (current.face != FaceKind::System) return {kLabelTextInset, current};
   const int smallest = std::min(current.height, kSmallestFittedHeight);
   LabelTextPlace place{kLabelTextInset, current};
   for (int height = current.height; height >= smallest; --height) {
     const FontSpec font{current.face, height};
     painter.SelectFont(font);
-    const int room = boxWidth - kFrameRightCover - painter.TextWidth(text);
-    if (room >= kFrameLeftCover) {
+    const int spare = room - painter.TextWidth(text);
+    if (spare >= leftCover) {
       FontStore& fonts = painter.Fonts();
-      place = {std::min(room, kLabelTextInset), font,
+      place = {std::min(spare, kLabelTextInset), font,
                fonts.CellHeight(current) - fonts.CellHeight(font)};
       break;
     }
@@ -55,12 +54,34 @@ LabelTextPlace FitLabelText(Painter& painter, int boxWidth, std::string_view tex
   return place;
 }
 
-void DrawFittedText(Painter& painter, int x, int y, int boxWidth, std::string_view text) {
+void DrawPlaced(Painter& painter, int x, int y, const LabelTextPlace& place,
+                std::string_view text) {
   const FontSpec current = painter.CurrentFont();
-  const LabelTextPlace place = FitLabelText(painter, boxWidth, text);
   painter.SelectFont(place.font);
   painter.TextOut(x + place.inset, y + place.drop, text);
   painter.SelectFont(current);
+}
+
+}  // namespace
+
+LabelTextPlace FitLabelText(Painter& painter, int boxWidth, std::string_view text) {
+  return FitTextInto(painter, boxWidth - kFrameRightCover, kFrameLeftCover, text);
+}
+
+LabelTextPlace FitHeadingText(Painter& painter, int room, std::string_view text) {
+  return FitTextInto(painter, room, 0, text);
+}
+
+void DrawFittedText(Painter& painter, int x, int y, int boxWidth, std::string_view text) {
+  DrawPlaced(painter, x, y, FitLabelText(painter, boxWidth, text), text);
+}
+
+void DrawHeadingText(Painter& painter, int x, int y, int room, std::string_view text) {
+  if (room == 0) {
+    painter.TextOut(x + kLabelTextInset, y, text);
+    return;
+  }
+  DrawPlaced(painter, x, y, FitHeadingText(painter, room, text), text);
 }
 
 void DrawLabelBox(Painter& painter, const LabelBox& box, std::string_view text, LabelLook look,

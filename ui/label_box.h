@@ -37,12 +37,13 @@ struct LabelBox {
 // in the font the paint has current. Glyph ink reaches the very edges of
 // its text cell, and the frame covers the box's column x (the light left
 // edge) and everything from x + width - 2 on (the heavy right edge), so a
-// text is seen whole only in between. In the system face, whose glyphs are
-// wider than the boxes were drawn for, a text that would run under the right
-// edge moves one pixel left and, if that is not enough, takes the face a
-// pixel smaller at a time, down to kSmallestFittedHeight. A text that fits
-// in none of these ways, and any text in the fixed-pitch label face (whose
-// heights the pages choose), keeps the usual place.
+// text is seen whole only in between. The faces' glyphs are wider than the
+// boxes were drawn for, so a text that would run under the right edge moves
+// one pixel left and, if that is not enough, takes the face a pixel smaller
+// at a time, down to kSmallestFittedHeight. A text that fits in none of
+// these ways keeps the usual place. A heading has no frame: it may start at
+// its own x and end where its room ends (the next box beside it), and is
+// fitted the same way.
 constexpr int kLabelTextInset = 2;
 constexpr int kFrameLeftCover = 1;   // the first column a text may take is x + 1
 constexpr int kFrameRightCover = 2;  // the last one is x + width - 3
@@ -57,11 +58,16 @@ struct LabelTextPlace {
 };
 
 LabelTextPlace FitLabelText(Painter& painter, int boxWidth, std::string_view text);
+LabelTextPlace FitHeadingText(Painter& painter, int room, std::string_view text);
 
 // Draws the text of a box at (x, y) to (x + boxWidth, ...) where
 // FitLabelText puts it; the paint's current font stays as it was, so the
 // labels drawn after it are not affected.
 void DrawFittedText(Painter& painter, int x, int y, int boxWidth, std::string_view text);
+
+// Draws a heading's text at (x + 2, y), or fitted into `room` columns from x
+// when it is not 0; the paint's current font stays as it was.
+void DrawHeadingText(Painter& painter, int x, int y, int room, std::string_view text);
 
 // Draws the text in the font the paint has current and the given colour,
 // fitted into the box unless the look is a heading, then the frame the

@@ -105,8 +105,7 @@ const Row kDarkControls[] = {
     UnofferedType(kPair24, " 　■　□", 549),
     UnofferedType(kPair14, " ■　　□", 575),
     CombinedType(" □　　■", 601),
-    Make::Label(kSetHeading, "[3] 保存", "[3] Set", 4, 634, 84, kWhite)
-        .DrawnAt(DrawPhase::AfterCanvas),
+    Column::Heading(kSetHeading, "[3] 保存", "[3] Set", 634).DrawnAt(DrawPhase::AfterCanvas),
     Column::Keep("決定 KEEP9", "KEEP9"),
     Column::Save(),
 };

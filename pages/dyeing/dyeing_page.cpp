@@ -10,7 +10,6 @@
 namespace korvel {
 namespace {
 
-
 // Label codes of the page's table.
 enum DyeingCode : int {
   kOnly = 100,
@@ -117,8 +116,7 @@ const Row kDyeingControls[] = {
     Column::Unoffered(kMagenta, "マゼンタ", "magenta", 523),
     Column::Unoffered(kLightSlateGray, "明瓦灰色", "lightslategray", 546),
     Column::Unoffered(kLavender, "ラベンダー", "lavender", 572),
-    Make::Label(kSetHeading, "[6] 保存", "[5] Set", 4, 634, 84, kWhite)
-        .DrawnAt(DrawPhase::AfterCanvas),
+    Column::Heading(kSetHeading, "[6] 保存", "[5] Set", 634).DrawnAt(DrawPhase::AfterCanvas),
     Column::Keep("決定 KEEP8", "KEEP8"),
     Column::Save(),
 };

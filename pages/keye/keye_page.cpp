@@ -269,6 +269,9 @@ void KeyeReset(PageContext& context, KeyePageState& keye) {
   context.shared.KeepRequest = false;
   keye.KeLimitLevel = 2;
   keye.BlindMode = false;
+  // Appointing ends here as on the Add page's reset, so the Contour page
+  // reached through this one starts with its appoint switch raised.
+  context.shared.Appointment.appointing = false;
 }
 
 void ClearBlindMode(KeyePageState& keye) {

@@ -175,13 +175,20 @@ void TakeUpReturnSlot(PagePaint& paint, MapPageState& map) {
   }
 }
 
+// Both comments start at the same line and each clears only behind its own
+// text, so one drawn over the other would read as a jumble. A topic asked for
+// before the page was entered (the view area from the Develop page, the fine
+// move from the Gamon page) is the more particular help: it is shown in place
+// of the introduction, which is answered all the same.
 void DrawMapComments(PagePaint& paint, MapPageState& map) {
   SharedState& s = paint.shared;
-  if (TakeCommentRequest(s, CommentRequest::MapIntroduction)) {
+  const MapTopic topic = std::exchange(map.MapCommentSelector, MapTopic::None);
+  const bool introduction = TakeCommentRequest(s, CommentRequest::MapIntroduction);
+  if (topic != MapTopic::None) {
+    DrawTopicComment<MapTopic>(paint.painter, kTopicComments, topic, s.UiLanguage);
+  } else if (introduction) {
     DrawHelpComment(paint.painter, kIntroductionComment, s.UiLanguage);
   }
-  DrawTopicComment<MapTopic>(paint.painter, kTopicComments,
-                             std::exchange(map.MapCommentSelector, MapTopic::None), s.UiLanguage);
 }
 
 }  // namespace

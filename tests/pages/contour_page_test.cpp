@@ -196,5 +196,21 @@ TEST_F(ContourPageFixture, AppointingStartedOnTheAddPageGoesOn) {
   EXPECT_EQ(Contour().range.t, 90);
 }
 
+// The K.eye page's reset ends appointing on the way.
+TEST_F(ContourPageFixture, AppointingStartedOnTheAddPageEndsAtTheKeyeTab) {
+  constexpr ColorRef kAppointFrame = Rgb(200, 200, 40);
+  constexpr Point kSwitchTopEdge{40, 82};
+  session.OpenPage(kPageAdd);
+  session.Click(30, 236);
+  ASSERT_TRUE(Appointment().appointing);
+  session.OpenPage(kPageKeye);
+  session.OpenPage(kPageContour);
+  EXPECT_FALSE(Appointment().appointing);
+  EXPECT_EQ(session.Pixel(kSwitchTopEdge.x, kSwitchTopEdge.y), kAppointFrame);  // raised
+  session.Click(30, 92);  // and the switch turns it on again
+  EXPECT_TRUE(Appointment().appointing);
+  EXPECT_EQ(session.Pixel(kSwitchTopEdge.x, kSwitchTopEdge.y), Rgb(16, 16, 16));  // pressed
+}
+
 }  // namespace
 }  // namespace korvel

@@ -117,6 +117,12 @@ TEST_F(DarkPageFixture, CombinedTypeIsNeverDrawnPressed) {
   EXPECT_EQ(session.Pixel(40, 107), frame);  // level II, the default
 }
 
+// The heading over keep and save is text only, like the other headings: no
+// box edge crosses its top row.
+TEST_F(DarkPageFixture, SetHeadingIsDrawnWholeInBothLanguages) {
+  ExpectSetHeadingWhole("[3] 保存", "[3] Set");
+}
+
 TEST_F(DarkPageFixture, LabelsInBothLanguages) {
   const Surface& window = session.host.Client();
   EXPECT_TRUE(ShowsText(window, 6, 164, kSystemFont, Rgb(64, 64, 64), "0 ←→ 255", 86));

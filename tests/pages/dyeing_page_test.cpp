@@ -168,7 +168,15 @@ TEST_F(DyeingPageFixture, LabelsInBothLanguages) {
   session.Expose();
   EXPECT_TRUE(ShowsText(window, 10, 2, kSystemFont, Rgb(64, 64, 64), "[DYEING]"));
   EXPECT_TRUE(ShowsText(window, 6, 190, kSystemFont, Rgb(64, 64, 64), "[2] Base"));
-  EXPECT_TRUE(ShowsText(window, 6, 546, kLabelFont12, Rgb(220, 220, 220), "lightslategray", 86));
+  // Too wide for its box at 12 pixels: two pixels smaller, on the same line.
+  EXPECT_TRUE(ShowsWholeText(window, 6, 548, FontSpec{FaceKind::Label, 10}, Rgb(220, 220, 220),
+                             "lightslategray"));
+}
+
+// The heading over keep and save is text only, like the other headings: no
+// box edge crosses its top row.
+TEST_F(DyeingPageFixture, SetHeadingIsDrawnWholeInBothLanguages) {
+  ExpectSetHeadingWhole("[6] 保存", "[5] Set");
 }
 
 TEST_F(DyeingPageFixture, TitleAsksForTheFilterAndFruitIntroduction) {

@@ -7,9 +7,12 @@
 #include <memory>
 
 #include "tests/support/app_session.h"
+#include "tests/support/shared_fonts.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/text_probe.h"
+#include "ui/help_comments.h"
+#include "ui/layout.h"
 
 namespace korvel {
 namespace {
@@ -199,6 +202,74 @@ TEST_F(EnglishMapPage, CommentsAndListInEnglish) {
                         "view area [<>] view area syze for digital development;"));
   session.Click(50, 508);
   EXPECT_EQ(session.Pixel(8, 538), kListGrey);
+}
+
+// The pixels under the image, from the first comment line to below the
+// fourth, that differ from comment `number` drawn alone on a white window
+// (number 0: from no comment at all).
+int DifferencesFromCommentAlone(const Surface& window, int number, Language language) {
+  Surface expected(window.width, window.height);
+  Painter painter(expected, SharedFonts());
+  DrawHelpComment(painter, number, language);
+  int differences = 0;
+  int inked = 0;
+  for (int y = kCommentTop; y < kCommentTop + 5 * kCommentLineHeight; ++y) {
+    for (int x = kCanvasLeft; x < window.width; ++x) {
+      differences += window.At(x, y) != expected.At(x, y);
+      inked += expected.At(x, y) != kWhite;
+    }
+  }
+  if (number != 0) {
+    EXPECT_GT(inked, 0) << "comment " << number;
+  }
+  return differences;
+}
+
+// A help topic asked for on another page takes the place of the
+// introduction that entering the Map page asks for: one comment, never two
+// written over each other.
+struct CommentRoute {
+  const char* name;
+  void (*walk)(AppSession&);
+  int japanese;
+  int english;
+};
+const CommentRoute kCommentRoutes[] = {
+    {"entry", [](AppSession& s) { s.OpenPage(kPageMap); }, 8, 8},
+    {"back from Develop",
+     [](AppSession& s) {
+       s.OpenPage(kPageMap);
+       s.Click(50, 336);  // act
+       s.OpenPage(kPageMap);
+     },
+     38, 39},
+    {"Gamon's fine-move heading",
+     [](AppSession& s) {
+       s.OpenPage(kPageGamon);
+       s.Click(50, 200);
+       s.OpenPage(kPageMap);
+     },
+     40, 41},
+};
+
+TEST(MapPageComments, OneCommentAtATimeInEitherLanguage) {
+  for (Language language : {Language::Japanese, Language::English}) {
+    for (const CommentRoute& route : kCommentRoutes) {
+      TempFolder folder;
+      AppSession session;
+      const std::string path = (folder / "p.bmp").string();
+      WriteBmp(path, 640, 480);
+      session.Start(path);
+      if (language == Language::English) session.Click(50, 552);
+      route.walk(session);
+      ASSERT_EQ(session.Shared().PageId, kPageMap) << route.name;
+      const int comment = language == Language::English ? route.english : route.japanese;
+      EXPECT_EQ(DifferencesFromCommentAlone(session.host.Client(), comment, language), 0)
+          << route.name << ", comment " << comment;
+      session.Expose();  // each was shown once
+      EXPECT_EQ(DifferencesFromCommentAlone(session.host.Client(), 0, language), 0) << route.name;
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // image's left edge, in both languages: measured on the tables, and on the
 // text that every page's paints really write, in the font the paint order
 // gives it. Any text that starts left of the image, in whatever font, ends
-// before it.
+// before it; a boxed text in either face stays clear of its frame, and a
+// heading of the box beside it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -76,6 +77,9 @@ struct Frame {
   int height = kLabelHeight;
   int leftCover = kFrameLeftCover;
   int rightCover = kFrameRightCover;
+  // The frame colour list's rows, drawn over the column when it is shown,
+  // are not boxes a heading stands beside.
+  bool besideHeadings = true;
   bool Holds(int px, int py) const {
     return x <= px && px < x + width && y <= py && py < y + height;
   }
@@ -110,7 +114,8 @@ void AddFrameColourList(std::vector<Frame>& frames) {
   for (int k = 0; k < kFrameColourCount; ++k) {
     // One-pixel lines: they cover only their own column.
     frames.push_back({kFrameColourListLeft, kFrameColourListTop + k * kFrameColourRowHeight,
-                      kFrameColourListRight - kFrameColourListLeft, kFrameColourRowHeight, 1, 0});
+                      kFrameColourListRight - kFrameColourListLeft, kFrameColourRowHeight, 1, 0,
+                      false});
   }
 }
 
@@ -162,8 +167,6 @@ struct DrawnText {
   FaceKind face;
   int fontHeight;
   std::string text;
-  // A label squeezed into its box keeps the face, a pixel or two smaller.
-  bool InSystemFont() const { return face == kSystemFont.face; }
   auto operator<=>(const DrawnText&) const = default;
 };
 
@@ -248,6 +251,19 @@ std::string FontName(const DrawnText& text) {
          std::to_string(text.fontHeight) + " px";
 }
 
+// A text outside every box, a heading or a caption, ends before the left
+// edge of any box beside it on its rows: the edge covers its own column and
+// the one before it.
+void ExpectClearOfFrames(const std::vector<Frame>& frames, const DrawnText& text,
+                         const std::string& what) {
+  for (const Frame& frame : frames) {
+    const bool sameRows = text.y < frame.y + frame.height && frame.y < text.y + text.height;
+    if (!frame.besideHeadings || !sameRows || frame.x <= text.x) continue;
+    EXPECT_LE(text.x + text.width, frame.x - frame.leftCover)
+        << what << " runs under the box at x " << frame.x << ", y " << frame.y;
+  }
+}
+
 void ExpectPagesTextFits(Language language) {
   const std::map<int, std::vector<Frame>> frames = PageFrames();
   std::map<int, std::set<DrawnText>> drawn = TourText(language);
@@ -265,9 +281,13 @@ void ExpectPagesTextFits(Language language) {
       if (text.x < kCanvasLeft) {
         EXPECT_LE(right, kCanvasLeft) << what << " runs under the image";
       }
-      if (!text.InSystemFont()) continue;
+      // The tab row is drawn over whatever the page drew under it.
+      if (text.x >= kCanvasLeft && text.y < kCanvasTop) continue;
       const Frame* frame = FrameOf(frames.at(tab.pageId), text.x, text.y);
-      if (frame == nullptr) continue;
+      if (frame == nullptr) {
+        ExpectClearOfFrames(frames.at(tab.pageId), text, what);
+        continue;
+      }
       ++boxed;
       EXPECT_GE(text.x, frame->x + frame->leftCover) << what << " starts under its box's left edge";
       EXPECT_LE(right, frame->x + frame->width - frame->rightCover)
@@ -276,7 +296,7 @@ void ExpectPagesTextFits(Language language) {
           << what << " runs under its box's bottom edge";
     }
     EXPECT_FALSE(drawn[tab.pageId].empty()) << name << " was never painted";
-    EXPECT_GT(boxed, 0) << name << ": no boxed system-font label measured";
+    EXPECT_GT(boxed, 0) << name << ": no boxed label measured";
   }
 }
 

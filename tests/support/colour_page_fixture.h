@@ -9,12 +9,15 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/support/app_session.h"
 #include "tests/support/canvas_pixels.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_pictures.h"
+#include "tests/support/text_probe.h"
 
 namespace korvel::testing {
 
@@ -38,6 +41,17 @@ struct ColourPageFixture : ::testing::Test {
   ColorRef Shown() { return session.Pixel(kShownPixel.x, kShownPixel.y); }
   // The working planes' pixel at canvas (x, y), before any paint shows it.
   ColorRef Working(int x, int y) { return PlanePixel(session.app.Planes().work, x, y); }
+  // The heading over keep and save, drawn whole in each language.
+  void ExpectSetHeadingWhole(std::string_view japanese, std::string_view english) {
+    for (const auto& [language, text] :
+         {std::pair{Language::Japanese, japanese}, std::pair{Language::English, english}}) {
+      session.Shared().UiLanguage = language;
+      session.Expose();
+      EXPECT_TRUE(
+          ShowsWholeText(session.host.Client(), 6, 634, kLabelFont12, Rgb(64, 64, 64), text))
+          << text;
+    }
+  }
   // A keep file written in the current folder, whole.
   static std::vector<std::uint8_t> KeepFile(const std::string& name) {
     std::ifstream in(name, std::ios::binary);

@@ -135,11 +135,14 @@ bool AlwaysPressed(const SharedState&, const Clicks&) {
 }
 
 // Five characters of the scaled fake font: 8 pixels each at height 12, too
-// wide for a 39-pixel box.
-const std::array<ControlRow<Clicks>, 5> kTightRows = {{
+// wide for a 39-pixel box, and for the 39 columns a heading has before a box
+// beside it at x 50 (whose left edge covers x 48 and 49).
+const std::array<ControlRow<Clicks>, 7> kTightRows = {{
     Make::Label(1, "aaaaa", "aaaaa", 10, 5, 39, kWhite),
     Make::Heading(2, "aaaaa", "aaaaa", 10, 30, 39),
     Make::Heading(3, "aaaaa", "aaaaa", 10, 55, 39).PressedWhen(AlwaysPressed),
+    Make::Heading(6, "aaaaa", "aaaaa", 10, 130, 88),
+    Make::Label(7, "a", "a", 50, 126, 30, kWhite),
     Make::Label(4, "aaaaa", "aaaaa", 10, 80, 39, kWhite).InFont(LabelFont::Height14),
     Make::Label(5, "aaaaa", "aaaaa", 10, 105, 80, kWhite),
 }};
@@ -158,9 +161,11 @@ TEST_F(ClickFixture, FramedLabelsFitTheirTextAndLeaveTheFontToTheNextLabel) {
   DrawRows<Clicks>(paint, clicks, kTightRows, DrawPhase::BeforeCanvas);
   const std::vector<FontSpec> expected = {
       {FaceKind::System, 11},  // raised: one pixel smaller
-      kSystemFont,             // a heading has no box to fit
+      kSystemFont,             // a heading with nothing beside it has room
       {FaceKind::System, 11},  // a pressed heading has its frame
-      {FaceKind::Label, 14},   // the fixed-pitch label face is not fitted
+      {FaceKind::System, 11},  // a heading with a box beside it
+      kSystemFont,             // the box beside it
+      {FaceKind::Label, 11},   // the fixed-pitch label face is fitted too
       {FaceKind::Label, 14},   // and stays for the next label
   };
   EXPECT_EQ(drawnIn, expected);

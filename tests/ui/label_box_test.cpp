@@ -1,5 +1,6 @@
-// Label text in a framed box: a system-face text too wide for the box moves
-// left, then takes a smaller size, and the paint's font is left as found.
+// Label text in a framed box: a text too wide for the box moves left, then
+// takes a smaller size, and the paint's font is left as found; a heading the
+// same within its room.
 #include "ui/label_box.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,8 @@ TEST(LabelTextFit, MovesLeftFirstThenShrinksDownToTheSmallestHeight) {
       {{FaceKind::System, 8}, 22, 2, 8},   // never made larger to fit
       {{FaceKind::System, 8}, 23, 1, 8},   // below the smallest: moves only
       {{FaceKind::System, 9}, 27, 2, 9},   // already the smallest height
-      {{FaceKind::Label, 12}, 39, 2, 12},  // the label face keeps its place
-      {{FaceKind::Label, 12}, 43, 2, 12},
+      {{FaceKind::Label, 12}, 39, 2, 11},  // the fixed-pitch face the same way
+      {{FaceKind::Label, 12}, 43, 1, 12},
   };
   FakeFonts fonts{FakeFonts::Glyphs::Scaled};
   Surface surface{10, 10};
@@ -54,6 +55,30 @@ TEST(LabelTextFit, MovesLeftFirstThenShrinksDownToTheSmallestHeight) {
     EXPECT_EQ(place.font, (FontSpec{c.current.face, c.height})) << where;
     EXPECT_EQ(place.drop, c.current.height - c.height) << where;  // cells as high as the font
     EXPECT_EQ(painter.CurrentFont(), c.current) << where;
+  }
+}
+
+// A heading has no frame: it may start at its own x and use its room to the
+// last column.
+TEST(LabelTextFit, HeadingsUseTheirWholeRoom) {
+  struct HeadingCase {
+    int room;
+    int inset;
+    int height;
+  };
+  const HeadingCase cases[] = {
+      {44, 2, 12},                            // room to spare
+      {41, 1, 12}, {40, 0, 12},               // from its very first column to its last
+      {39, 2, 11}, {25, 0, 9},  {24, 2, 12},  // fits in no way: as usual
+  };
+  FakeFonts fonts{FakeFonts::Glyphs::Scaled};
+  Surface surface{10, 10};
+  Painter painter{surface, fonts};
+  for (const HeadingCase& c : cases) {
+    const LabelTextPlace place = FitHeadingText(painter, c.room, kFive);
+    EXPECT_EQ(place.inset, c.inset) << "room " << c.room;
+    EXPECT_EQ(place.font, (FontSpec{FaceKind::System, c.height})) << "room " << c.room;
+    EXPECT_EQ(painter.CurrentFont(), kSystemFont) << "room " << c.room;
   }
 }
 
