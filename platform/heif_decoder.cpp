@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/heif_coded_size.h"
+
 namespace korvel {
 namespace {
 
@@ -151,6 +153,9 @@ Result<PictureHeader> DecodeHeifRows(std::span<const std::uint8_t> file, RowRece
   const bool alpha = heif_image_handle_has_alpha_channel(primary) != 0;
   if (refusal.empty())
     refusal = PictureMemoryRefusal(header.stored, MemoryNeeded(header.stored, alpha));
+  // The library allocates what the picture's data codes, not what the
+  // header declares: a damaged file is refused before it can take more.
+  if (refusal.empty()) refusal = HeifCodedSizeRefusal(file);
   if (!refusal.empty()) return Failure::Fail(refusal);
   header.iccProfile = ProfileOf(primary);
   header.exif = ExifOf(primary);
