@@ -331,8 +331,7 @@ void FileDialogModel::OnText(std::string_view utf8) {
     return;
   }
   if (const std::optional<ChoiceRow> row = FocusedChoiceRow();
-      row == ChoiceRow::Quality || row == ChoiceRow::Recipe) {
-    choices_->OnText(*row, utf8);
+      row && choices_->OnText(*row, utf8)) {
     return;
   }
   // A pasted block contributes its first line only: a name has no line breaks.

@@ -235,17 +235,23 @@ void SaveChoicesPanel::OnKey(ChoiceRow row, DialogKey key) {
   }
 }
 
-void SaveChoicesPanel::OnText(ChoiceRow row, std::string_view utf8) {
-  if (row == ChoiceRow::Recipe && utf8 == " ") Apply(ChoiceControl::Recipe);
-  if (row != ChoiceRow::Quality || !Enabled(ChoiceControl::Quality)) return;
+bool SaveChoicesPanel::OnText(ChoiceRow row, std::string_view utf8) {
+  if (row == ChoiceRow::Recipe && utf8 == " ") {
+    Apply(ChoiceControl::Recipe);
+    return true;
+  }
+  const bool digits = !utf8.empty() && std::all_of(utf8.begin(), utf8.end(),
+                                                   [](char c) { return c >= '0' && c <= '9'; });
+  if (row != ChoiceRow::Quality || !digits) return false;
+  if (!Enabled(ChoiceControl::Quality)) return true;
   for (char c : utf8) {
-    if (c < '0' || c > '9') continue;
     const int digit = c - '0';
     // Typing on past 100 starts again from the digit typed.
     const int typed = typingQuality_ ? quality_ * 10 + digit : digit;
     quality_ = typed > kMaxQuality ? digit : typed;
     typingQuality_ = true;
   }
+  return true;
 }
 
 SaveChoices SaveChoicesPanel::Choices() const {

@@ -57,9 +57,10 @@ class SaveChoicesPanel {
   std::optional<ChoiceRow> Press(int x, int y);
   // Keys and typing while a row has the focus: Left and Right pick the type
   // or size, Up and Down step the quality, digits type it, Backspace erases
-  // its last digit; a space ticks the recipe.
+  // its last digit; a space ticks the recipe. Other text is not the row's
+  // (false): the dialog gives it to the name.
   void OnKey(ChoiceRow row, DialogKey key);
-  void OnText(ChoiceRow row, std::string_view utf8);
+  bool OnText(ChoiceRow row, std::string_view utf8);
 
   void Draw(DialogCanvas& canvas, std::optional<ChoiceRow> focused) const;
 

@@ -140,8 +140,9 @@ std::optional<std::string> NameProblem(std::string_view name) {
        blank = name.rfind(' ', blank - 1)) {
     if (TypeOfName(fs::path(std::string(Trim(name.substr(0, blank)))))) {
       const std::vector<std::string_view> extra = Words(name.substr(blank));
-      return "unknown word \"" + std::string(extra.front()) +
-             "\"; expected full, quality=N or recipe";
+      const auto unknown = std::find_if_not(extra.begin(), extra.end(), IsChoiceWord);
+      const std::string_view word = unknown != extra.end() ? *unknown : extra.front();
+      return "unknown word \"" + std::string(word) + "\"; expected full, quality=N or recipe";
     }
   }
   return "unknown extension \"" + fs::path(std::string(name)).extension().string() +

@@ -89,20 +89,50 @@ TEST_F(SaveChoicesTest, EachClickChangesOnlyWhatItsControlMayChange) {
   const ClickCase cases[] = {
       {"untouched: today's save", {}, true, Bmp, 92, Canvas, false, "out.bmp"},
       {"PNG", {C::Png}, true, Png, 92, Canvas, false, "out.png"},
-      {"JPEG, two up", {C::Jpeg, C::QualityUp, C::QualityUp}, true, Jpeg, 94, Canvas, false,
+      {"JPEG, two up",
+       {C::Jpeg, C::QualityUp, C::QualityUp},
+       true,
+       Jpeg,
+       94,
+       Canvas,
+       false,
        "out.jpg"},
       {"JPEG, one down", {C::Jpeg, C::QualityDown}, true, Jpeg, 91, Canvas, false, "out.jpg"},
-      {"quality greyed for BMP", {C::QualityUp, C::QualityDown, C::QualityDown}, true, Bmp, 92,
-       Canvas, false, "out.bmp"},
+      {"quality greyed for BMP",
+       {C::QualityUp, C::QualityDown, C::QualityDown},
+       true,
+       Bmp,
+       92,
+       Canvas,
+       false,
+       "out.bmp"},
       {"back to BMP", {C::Jpeg, C::Png, C::Bmp}, true, Bmp, 92, Canvas, false, "out.bmp"},
       {"full size", {C::FullSize}, true, Bmp, 92, Full, false, "out.bmp"},
       {"full size greyed", {C::FullSize}, false, Bmp, 92, Canvas, false, "out.bmp"},
       {"recipe greyed at canvas size", {C::Recipe}, true, Bmp, 92, Canvas, false, "out.bmp"},
-      {"full size with recipe", {C::Jpeg, C::FullSize, C::Recipe}, true, Jpeg, 92, Full, true,
+      {"full size with recipe",
+       {C::Jpeg, C::FullSize, C::Recipe},
+       true,
+       Jpeg,
+       92,
+       Full,
+       true,
        "out.jpg"},
-      {"recipe dropped with the canvas size", {C::FullSize, C::Recipe, C::CanvasSize}, true, Bmp,
-       92, Canvas, false, "out.bmp"},
-      {"recipe ticked twice", {C::FullSize, C::Recipe, C::Recipe}, true, Bmp, 92, Full, false,
+      {"recipe dropped with the canvas size",
+       {C::FullSize, C::Recipe, C::CanvasSize},
+       true,
+       Bmp,
+       92,
+       Canvas,
+       false,
+       "out.bmp"},
+      {"recipe ticked twice",
+       {C::FullSize, C::Recipe, C::Recipe},
+       true,
+       Bmp,
+       92,
+       Full,
+       false,
        "out.bmp"},
   };
   for (const ClickCase& c : cases) {
@@ -142,9 +172,9 @@ TEST_F(SaveChoicesTest, TheNameAndTheListingFollowTheType) {
 }
 
 TEST_F(SaveChoicesTest, ATypedPictureExtensionSetsTheType) {
-  for (const auto& [typed, type] : {std::pair{"x.jpeg", ExportType::Jpeg},
-                                    std::pair{"x.PNG", ExportType::Png},
-                                    std::pair{"x.bmp", ExportType::Bmp}}) {
+  for (const auto& [typed, type] :
+       {std::pair{"x.jpeg", ExportType::Jpeg}, std::pair{"x.PNG", ExportType::Png},
+        std::pair{"x.bmp", ExportType::Bmp}}) {
     FileDialogModel dialog = Dialog(kFullOffered);
     ClickChoice(dialog, C::Jpeg);
     if (type == ExportType::Jpeg) ClickChoice(dialog, C::Bmp);
@@ -203,8 +233,8 @@ TEST_F(SaveChoicesTest, AnOpenDialogOrAPlainSaveShowsNoChoices) {
   plain.saveChoices.reset();
   FileDialogModel save(fonts_, plain, FileDialogMode::Save, folder_.path(), kClientWidth,
                        kClientHeight);
-  FileDialogModel open(fonts_, SaveRequest(kFullOffered, Language::English),
-                       FileDialogMode::Open, folder_.path(), kClientWidth, kClientHeight);
+  FileDialogModel open(fonts_, SaveRequest(kFullOffered, Language::English), FileDialogMode::Open,
+                       folder_.path(), kClientWidth, kClientHeight);
   for (const FileDialogModel* dialog : {&save, &open}) {
     EXPECT_EQ(dialog->Choices(), nullptr);
     EXPECT_EQ(dialog->Layout().visibleRows, 14);
@@ -235,8 +265,8 @@ TEST_F(SaveChoicesTest, ControlsStayApartInsideTheDialogInBothLanguages) {
       ASSERT_EQ(areas.size(), 9u) << where;
       for (std::size_t i = 0; i < areas.size(); ++i) {
         EXPECT_TRUE(Within(areas[i].area, l.choices)) << where << " control " << i;
-        for (const Rect& field : {l.list, l.nameField, l.filterBox, l.errorLine, l.okButton,
-                                  l.cancelButton}) {
+        for (const Rect& field :
+             {l.list, l.nameField, l.filterBox, l.errorLine, l.okButton, l.cancelButton}) {
           EXPECT_FALSE(Overlap(areas[i].area, field)) << where << " control " << i;
         }
         for (std::size_t j = i + 1; j < areas.size(); ++j) {

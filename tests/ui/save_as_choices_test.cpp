@@ -155,9 +155,8 @@ struct RefusalCase {
 // chosen type; the program goes on either way.
 TEST_F(SaveAsChoices, ARefusedFullSizeSaveSaysWhyAndOffersTheCanvasSize) {
   const RefusalCase cases[] = {
-      {Language::English, "the original has been changed since it was opened",
-       MessageBoxAnswer::No, "Full-size save",
-       "The full-size picture was not saved.\nFile: {}\nReason: "},
+      {Language::English, "the original has been changed since it was opened", MessageBoxAnswer::No,
+       "Full-size save", "The full-size picture was not saved.\nFile: {}\nReason: "},
       {Language::Japanese, "元の写真が消されています", MessageBoxAnswer::Yes, "原寸の保存",
        "原寸の画像は保存されませんでした。\nファイル: {}\n理由: "},
       {Language::English, "the Gamon composition has no full-size meaning", MessageBoxAnswer::Yes,
@@ -211,9 +210,11 @@ TEST(ExportProgressPanel, ShowsEachPercentOnceAndPutsBackWhatWasUnder) {
     // Nothing outside the panel and its shadow was touched.
     for (int y = 0; y < kClientHeight; y += 7) {
       for (int x = 0; x < kClientWidth; x += 7) {
-        const bool under = x >= area.left && x < area.right + 4 && y >= area.top &&
-                           y < area.bottom + 4;
-        if (!under) ASSERT_EQ(surface.At(x, y), before.At(x, y)) << x << "," << y;
+        const bool under =
+            x >= area.left && x < area.right + 4 && y >= area.top && y < area.bottom + 4;
+        if (!under) {
+          ASSERT_EQ(surface.At(x, y), before.At(x, y)) << x << "," << y;
+        }
       }
     }
   }
