@@ -97,6 +97,13 @@ struct BadCase {
   std::string expected;  // the whole message must contain this
 };
 
+void ExpectRefused(const BadCase& c) {
+  const Result<ReplayScript> script = ParseReplayScript(c.script, kStart);
+  ASSERT_FALSE(script.ok()) << c.script;
+  EXPECT_NE(script.error().find(c.expected), std::string::npos)
+      << "script: " << c.script << "\nmessage: " << script.error();
+}
+
 TEST(ReplayScriptParse, MalformedLinesAreNamedWithTheirNumber) {
   const BadCase cases[] = {
       {"start\njump 1 2", "line 2 \"jump 1 2\": unknown command \"jump\""},
@@ -124,12 +131,7 @@ TEST(ReplayScriptParse, MalformedLinesAreNamedWithTheirNumber) {
       {"close", "line 1 \"close\": comes before start"},
       {"start\nclick 1 2\nstart", "line 3 \"start\": the window is already started"},
   };
-  for (const BadCase& c : cases) {
-    const Result<ReplayScript> script = ParseReplayScript(c.script, kStart);
-    ASSERT_FALSE(script.ok()) << c.script;
-    EXPECT_NE(script.error().find(c.expected), std::string::npos)
-        << "script: " << c.script << "\nmessage: " << script.error();
-  }
+  for (const BadCase& c : cases) ExpectRefused(c);
 }
 
 TEST(ReplayScriptParse, AnswersMayBeQueuedBeforeStart) {
@@ -192,12 +194,7 @@ TEST(ReplayScriptParse, BadSaveAnswersAreNamedWithTheirReason) {
       {"save out.jpg quality=80 quality=90", "\"quality=\" is given twice"},
       {"save", "expected save PATH [full] [quality=N] [recipe] | save cancel"},
   };
-  for (const BadCase& c : cases) {
-    const Result<ReplayScript> script = ParseReplayScript(c.script, kStart);
-    ASSERT_FALSE(script.ok()) << c.script;
-    EXPECT_NE(script.error().find(c.expected), std::string::npos)
-        << "script: " << c.script << "\nmessage: " << script.error();
-  }
+  for (const BadCase& c : cases) ExpectRefused(c);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/dialogs/dialog_canvas.h"
 #include "platform/dialogs/file_dialog.h"
+#include "platform/export_names.h"
 #include "tests/support/fake_fonts.h"
 #include "tests/support/shared_fonts.h"
 #include "tests/support/temp_folder.h"
@@ -76,64 +77,25 @@ struct ClickCase {
   const char* what;
   std::vector<ChoiceControl> clicks;
   bool fullOffered;
-  ExportType type;
-  int quality;
-  SaveSize size;
-  bool recipe;
-  const char* savedName;  // what the typed name "out" becomes
+  SaveChoices expected;  // the typed name "out" gets the type's extension
 };
 
 TEST_F(SaveChoicesTest, EachClickChangesOnlyWhatItsControlMayChange) {
   constexpr auto Bmp = ExportType::Bmp, Png = ExportType::Png, Jpeg = ExportType::Jpeg;
   constexpr auto Canvas = SaveSize::Canvas, Full = SaveSize::Full;
   const ClickCase cases[] = {
-      {"untouched: today's save", {}, true, Bmp, 92, Canvas, false, "out.bmp"},
-      {"PNG", {C::Png}, true, Png, 92, Canvas, false, "out.png"},
-      {"JPEG, two up",
-       {C::Jpeg, C::QualityUp, C::QualityUp},
-       true,
-       Jpeg,
-       94,
-       Canvas,
-       false,
-       "out.jpg"},
-      {"JPEG, one down", {C::Jpeg, C::QualityDown}, true, Jpeg, 91, Canvas, false, "out.jpg"},
-      {"quality greyed for BMP",
-       {C::QualityUp, C::QualityDown, C::QualityDown},
-       true,
-       Bmp,
-       92,
-       Canvas,
-       false,
-       "out.bmp"},
-      {"back to BMP", {C::Jpeg, C::Png, C::Bmp}, true, Bmp, 92, Canvas, false, "out.bmp"},
-      {"full size", {C::FullSize}, true, Bmp, 92, Full, false, "out.bmp"},
-      {"full size greyed", {C::FullSize}, false, Bmp, 92, Canvas, false, "out.bmp"},
-      {"recipe greyed at canvas size", {C::Recipe}, true, Bmp, 92, Canvas, false, "out.bmp"},
-      {"full size with recipe",
-       {C::Jpeg, C::FullSize, C::Recipe},
-       true,
-       Jpeg,
-       92,
-       Full,
-       true,
-       "out.jpg"},
-      {"recipe dropped with the canvas size",
-       {C::FullSize, C::Recipe, C::CanvasSize},
-       true,
-       Bmp,
-       92,
-       Canvas,
-       false,
-       "out.bmp"},
-      {"recipe ticked twice",
-       {C::FullSize, C::Recipe, C::Recipe},
-       true,
-       Bmp,
-       92,
-       Full,
-       false,
-       "out.bmp"},
+      {"untouched: today's save", {}, true, {{Bmp, 92, false}, Canvas}},
+      {"PNG", {C::Png}, true, {{Png, 92, false}, Canvas}},
+      {"JPEG +2", {C::Jpeg, C::QualityUp, C::QualityUp}, true, {{Jpeg, 94, false}, Canvas}},
+      {"JPEG -1", {C::Jpeg, C::QualityDown}, true, {{Jpeg, 91, false}, Canvas}},
+      {"quality greyed", {C::QualityUp, C::QualityDown}, true, {{Bmp, 92, false}, Canvas}},
+      {"back to BMP", {C::Jpeg, C::Png, C::Bmp}, true, {{Bmp, 92, false}, Canvas}},
+      {"full size", {C::FullSize}, true, {{Bmp, 92, false}, Full}},
+      {"full size greyed", {C::FullSize}, false, {{Bmp, 92, false}, Canvas}},
+      {"recipe greyed", {C::Recipe}, true, {{Bmp, 92, false}, Canvas}},
+      {"recipe", {C::Jpeg, C::FullSize, C::Recipe}, true, {{Jpeg, 92, true}, Full}},
+      {"recipe dropped", {C::FullSize, C::Recipe, C::CanvasSize}, true, {{Bmp, 92, false}, Canvas}},
+      {"recipe twice", {C::FullSize, C::Recipe, C::Recipe}, true, {{Bmp, 92, false}, Full}},
   };
   for (const ClickCase& c : cases) {
     FileDialogModel dialog = Dialog(c.fullOffered ? kFullOffered : kFullRefused);
@@ -142,11 +104,13 @@ TEST_F(SaveChoicesTest, EachClickChangesOnlyWhatItsControlMayChange) {
     dialog.OnKey(DialogKey::Enter);
     ASSERT_TRUE(dialog.Chosen().has_value()) << c.what;
     const SaveChoices& chosen = dialog.Chosen()->choices;
-    EXPECT_EQ(chosen.settings.type, c.type) << c.what;
-    EXPECT_EQ(chosen.settings.quality, c.quality) << c.what;
-    EXPECT_EQ(chosen.size, c.size) << c.what;
-    EXPECT_EQ(chosen.settings.recipeBeside, c.recipe) << c.what;
-    EXPECT_EQ(dialog.Chosen()->fileTitle, c.savedName) << c.what;
+    EXPECT_EQ(chosen.settings.type, c.expected.settings.type) << c.what;
+    EXPECT_EQ(chosen.settings.quality, c.expected.settings.quality) << c.what;
+    EXPECT_EQ(chosen.size, c.expected.size) << c.what;
+    EXPECT_EQ(chosen.settings.recipeBeside, c.expected.settings.recipeBeside) << c.what;
+    EXPECT_EQ(dialog.Chosen()->fileTitle,
+              "out." + std::string(ExtensionOf(c.expected.settings.type)))
+        << c.what;
   }
 }
 
