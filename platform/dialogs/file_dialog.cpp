@@ -261,8 +261,10 @@ void FileDialogModel::OnKey(DialogKey key) {
     return;
   }
   const std::optional<ChoiceRow> choiceRow = FocusedChoiceRow();
+  // Backspace erases the name's end unless it erases a typed quality.
   const bool choiceKey = key != DialogKey::Tab && key != DialogKey::ShiftTab &&
-                         key != DialogKey::Enter && key != DialogKey::Escape;
+                         key != DialogKey::Enter && key != DialogKey::Escape &&
+                         (key != DialogKey::Backspace || choiceRow == ChoiceRow::Quality);
   if (choiceRow && choiceKey) {
     const ExportType before = choices_->Type();
     choices_->OnKey(*choiceRow, key);
