@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/export_settings.h"
 #include "platform/language.h"
 #include "platform/painter.h"
 
@@ -42,6 +43,27 @@ struct FileFilter {
   std::string pattern;  // e.g. "*.*"
 };
 
+// Which picture a save writes: the shown region of the canvas, or the
+// original at its own size with the same look.
+enum class SaveSize { Canvas, Full };
+
+// What the save dialog offers beside the name when the picture can leave
+// as more than today's BMP: the full size only when the picture has one.
+struct SaveChoiceOffer {
+  bool fullSizeAvailable = false;
+  int fullWidth = 0;
+  int fullHeight = 0;
+  // Why the full size cannot be chosen, in the session's language.
+  std::string fullSizeReason;
+};
+
+// The choices made in the save dialog. The start is today's save: a BMP of
+// the canvas region.
+struct SaveChoices {
+  ExportSettings settings{ExportType::Bmp, kDefaultExportQuality, false};
+  SaveSize size = SaveSize::Canvas;
+};
+
 struct FileDialogRequest {
   std::string title;
   std::vector<FileFilter> filters;  // the first one is selected
@@ -51,11 +73,16 @@ struct FileDialogRequest {
   // The language of the dialog's own labels and buttons; without one they
   // follow the language of the title.
   std::optional<Language> language;
+  // Save dialog: the file type, quality, size and recipe choices; none
+  // shows only the name and the filter.
+  std::optional<SaveChoiceOffer> saveChoices;
 };
 
 struct ChosenFile {
   std::string path;       // full path
   std::string fileTitle;  // the name without its folder
+  // What a save dialog with choices was answered with.
+  SaveChoices choices = {};
 };
 
 class WindowHost {

@@ -1,6 +1,7 @@
 // Paint steps that many page sections share.
 #pragma once
 
+#include "ui/export_progress.h"
 #include "ui/page_context.h"
 #include "ui/picture_files.h"
 
@@ -14,11 +15,13 @@ inline void ShowWorkPlanes(PagePaint& paint) {
 }
 
 // The save-as dialog, and on OK the file, of the picture on show in
-// WorkPlanes, in the region the view scale and picture size give.
-inline void SaveShownPictureAs(PageContext& context) {
-  const SharedState& s = context.shared;
-  SaveAs(context.host, s.UiLanguage, s.ViewScale, s.LastPictureWidth, s.LastPictureHeight,
-         context.planes);
+// WorkPlanes, in the region the view scale and picture size give, or at
+// full size through the page's full-size save, its progress over the picture.
+inline void SaveShownPictureAs(PagePaint& paint) {
+  const SharedState& s = paint.shared;
+  ExportProgressPanel panel(paint.painter, s.UiLanguage);
+  SaveAs(paint.host, s.UiLanguage, s.ViewScale, s.LastPictureWidth, s.LastPictureHeight,
+         paint.planes, paint.fullSize, &panel);
 }
 
 // A keep asked for by request: the picture on show becomes WorkPlanes and is

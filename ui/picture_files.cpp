@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "image/save_as_bands.h"
 #include "platform/file_writer.h"
+#include "platform/jpeg_encoder.h"
+#include "platform/png_encoder.h"
 
 namespace korvel {
 namespace {
@@ -45,7 +48,77 @@ void ShowReadFailure(WindowHost& host, Language language, std::string_view path,
               path, reason);
 }
 
+// What the dialog offers for the picture on show.
+SaveChoiceOffer OfferOf(const FullSizeExporter* fullSize, Language language) {
+  if (fullSize == nullptr) {
+    return {false, 0, 0,
+            std::string(Pick(language, "この画面には原寸の保存がありません",
+                             "there is no full-size save here"))};
+  }
+  const FullSizeOffer offer = fullSize->Offer();
+  return {offer.available, offer.width, offer.height, offer.reason};
+}
+
+FileDialogRequest SaveDialogRequest(Language language, const FullSizeExporter* fullSize) {
+  FileDialogRequest request;
+  request.title = Pick(language, "名前をつけて保存する", "SAVE WITH A NAME");
+  request.filters = {{"ビットマップファイル(*.bmp)", "*.bmp"}, {"すべてのファイル(*.*)", "*.*"}};
+  request.defaultExtension = "bmp";
+  request.confirmOverwrite = true;
+  request.language = language;
+  request.saveChoices = OfferOf(fullSize, language);
+  return request;
+}
+
+// An encoder's result as a file's contents: its bytes went to the sink.
+template <class Encode>
+FileContents Encoded(Encode encode) {
+  return [encode](FileSink& sink) {
+    const Result<std::uint64_t> encoded =
+        encode([&sink](std::span<const std::uint8_t> bytes) { return sink.Write(bytes); });
+    return encoded ? Result<void>::Ok() : Result<void>::Fail(encoded.error());
+  };
+}
+
+// The full-size save said no: the file and the reason, and the canvas-size
+// picture offered in its place. True when that is wanted.
+bool OfferCanvasSizeAfterRefusal(WindowHost& host, Language language, std::string_view path,
+                                 std::string_view reason) {
+  std::string text(
+      Pick(language, "原寸の画像は保存されませんでした。", "The full-size picture was not saved."));
+  text += "\n";
+  text += FileLine(language, path, reason);
+  text += Pick(language, "\nキャンバスの大きさの画像を保存しますか?",
+               "\nSave the canvas-size picture instead?");
+  const MessageBoxAnswer answer = host.ShowMessageBox(
+      Pick(language, "原寸の保存", "Full-size save"), text, MessageBoxStyle::YesNoQuestion, false);
+  return answer == MessageBoxAnswer::Yes;
+}
+
 }  // namespace
+
+Result<void> WriteCanvasSave(const std::filesystem::path& path, const ImagePlanes& planes,
+                             const SaveRegion& region, const ExportSettings& settings,
+                             Language language) {
+  switch (settings.type) {
+    case ExportType::Png:
+      return WriteFileAtomically(path, Encoded([&](const ByteSink& sink) {
+                                   return EncodePngPicture(SaveAsBands(planes, region), {}, sink);
+                                 }),
+                                 language);
+    case ExportType::Jpeg:
+      return WriteFileAtomically(path, Encoded([&](const ByteSink& sink) {
+                                   JpegSettings jpeg;
+                                   jpeg.quality = settings.quality;
+                                   return EncodeJpegPicture(SaveAsBands(planes, region), jpeg,
+                                                            sink);
+                                 }),
+                                 language);
+    case ExportType::Bmp:
+      break;
+  }
+  return WriteFileAtomically(path, EncodeSaveAs(planes, region), language);
+}
 
 void WriteKeepSlot(const KeepFileAccess& access, KeepSlot slot, KeepSource source,
                    ConstCanvasBytes canvas, const ImagePlanes& planes, int viewScale) {
@@ -68,18 +141,24 @@ bool ReadKeepSlot(const KeepFileAccess& access, KeepSlot slot, ImagePlanes& plan
 }
 
 void SaveAs(WindowHost& host, Language language, int viewScale, int lastPictureWidth,
-            int lastPictureHeight, const ImagePlanes& planes) {
-  FileDialogRequest request;
-  request.title = Pick(language, "名前をつけて保存する", "SAVE WITH A NAME");
-  request.filters = {{"ビットマップファイル(*.bmp)", "*.bmp"}, {"すべてのファイル(*.*)", "*.*"}};
-  request.defaultExtension = "bmp";
-  request.confirmOverwrite = true;
-  request.language = language;
-  const std::optional<ChosenFile> chosen = host.ShowSaveDialog(request);
+            int lastPictureHeight, const ImagePlanes& planes, FullSizeExporter* fullSize,
+            ExportProgressPanel* progress) {
+  const std::optional<ChosenFile> chosen =
+      host.ShowSaveDialog(SaveDialogRequest(language, fullSize));
   if (!chosen) return;
+  const ExportSettings& settings = chosen->choices.settings;
+  if (chosen->choices.size == SaveSize::Full && fullSize != nullptr) {
+    const Result<void> exported =
+        fullSize->Export(chosen->path, settings, [progress](int done, int total) {
+          if (progress != nullptr) progress->Show(done, total);
+        });
+    if (progress != nullptr) progress->Close();
+    if (exported || !OfferCanvasSizeAfterRefusal(host, language, chosen->path, exported.error())) {
+      return;
+    }
+  }
   const SaveRegion region = SaveAsRegion(viewScale, lastPictureWidth, lastPictureHeight);
-  const Result<void> written =
-      WriteFileAtomically(chosen->path, EncodeSaveAs(planes, region), language);
+  const Result<void> written = WriteCanvasSave(chosen->path, planes, region, settings, language);
   if (!written) ShowWriteFailure(host, language, chosen->path, written.error());
 }
 

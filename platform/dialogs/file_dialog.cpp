@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/dialogs/dialog_canvas.h"
+#include "platform/export_names.h"
 
 namespace korvel {
 namespace fs = std::filesystem;
@@ -29,6 +30,13 @@ std::string CleanTypedName(std::string_view typed) {
   return std::string(typed);
 }
 
+// The first filter of a save dialog whose type is PNG or JPEG lists that
+// type's files, as the BMP filter lists BMP files.
+FileFilter FilterOfType(ExportType type) {
+  if (type == ExportType::Png) return {"PNGファイル(*.png)", "*.png"};
+  return {"JPEGファイル(*.jpg;*.jpeg)", "*.jpg;*.jpeg"};
+}
+
 }  // namespace
 
 FileDialogModel::FileDialogModel(FontStore& fonts, FileDialogRequest request, FileDialogMode mode,
@@ -45,6 +53,7 @@ FileDialogModel::FileDialogModel(FontStore& fonts, FileDialogRequest request, Fi
   const bool open = mode_ == FileDialogMode::Open;
   words_ = japanese ? Words{open ? "開く" : "保存", "キャンセル", "場所:", "ファイル名:", "種類:"}
                     : Words{open ? "Open" : "Save", "Cancel", "Folder:", "File name:", "Type:"};
+  if (!open && request_.saveChoices) choices_.emplace(fonts_, language_, *request_.saveChoices);
   ComputeLayout(areaWidth, areaHeight);
 
   std::error_code ec;
@@ -58,9 +67,32 @@ FileDialogModel::FileDialogModel(FontStore& fonts, FileDialogRequest request, Fi
   }
 }
 
-std::string_view FileDialogModel::Patterns() const {
-  if (request_.filters.empty()) return "*.*";
-  return request_.filters[static_cast<std::size_t>(filter_)].pattern;
+FileFilter FileDialogModel::CurrentFilter() const {
+  if (request_.filters.empty()) return {"*.*", "*.*"};
+  if (filter_ == 0 && choices_ && choices_->Type() != ExportType::Bmp) {
+    return FilterOfType(choices_->Type());
+  }
+  return request_.filters[static_cast<std::size_t>(filter_)];
+}
+
+std::string FileDialogModel::Patterns() const {
+  return CurrentFilter().pattern;
+}
+
+std::string FileDialogModel::DefaultExtension() const {
+  return choices_ ? std::string(ExtensionOf(choices_->Type())) : request_.defaultExtension;
+}
+
+void FileDialogModel::AfterTypeChange(ExportType before) {
+  if (!choices_ || choices_->Type() == before) return;
+  // A name that already says what it holds says the new type; another
+  // extension was chosen on purpose and stays.
+  fs::path name(name_);
+  if (TypeOfName(name)) {
+    name.replace_extension(ExtensionOf(choices_->Type()));
+    name_ = name.string();
+  }
+  if (filter_ == 0) Navigate(folder_);
 }
 
 bool FileDialogModel::Navigate(const fs::path& folder, std::string_view selectName) {
@@ -142,6 +174,15 @@ void FileDialogModel::Accept() {
     return;
   }
   const fs::path path(typed);
+  if (choices_) {
+    // The typed extension is the user's last word on the type.
+    const std::optional<ExportType> named = TypeOfName(path);
+    const ExportType before = choices_->Type();
+    if (named && *named != before) {
+      choices_->SetType(*named);
+      AfterTypeChange(before);
+    }
+  }
   AcceptPath(Normalized(path.is_absolute() ? path : folder_ / path));
 }
 
@@ -153,8 +194,9 @@ void FileDialogModel::AcceptPath(fs::path target) {
     return;
   }
   const bool exactFile = mode_ == FileDialogMode::Open && fs::exists(target, ec);
-  if (!exactFile && target.extension().empty() && !request_.defaultExtension.empty()) {
-    target += "." + request_.defaultExtension;
+  const std::string defaultExtension = DefaultExtension();
+  if (!exactFile && target.extension().empty() && !defaultExtension.empty()) {
+    target += "." + defaultExtension;
   }
   const fs::path folder = target.parent_path();
   if (!fs::is_directory(folder, ec)) {
@@ -200,7 +242,8 @@ void FileDialogModel::AfterQuestion() {
 }
 
 void FileDialogModel::Finish(const fs::path& target) {
-  chosen_ = ChosenFile{target.string(), target.filename().string()};
+  chosen_ = ChosenFile{target.string(), target.filename().string(),
+                       choices_ ? choices_->Choices() : SaveChoices{}};
   done_ = true;
 }
 
@@ -217,8 +260,17 @@ void FileDialogModel::OnKey(DialogKey key) {
     AfterQuestion();
     return;
   }
-  constexpr int kFocusCount = 5;
-  const int focusIndex = static_cast<int>(focus_);
+  const std::optional<ChoiceRow> choiceRow = FocusedChoiceRow();
+  // Backspace erases the name's end unless it erases a typed quality.
+  const bool choiceKey = key != DialogKey::Tab && key != DialogKey::ShiftTab &&
+                         key != DialogKey::Enter && key != DialogKey::Escape &&
+                         (key != DialogKey::Backspace || choiceRow == ChoiceRow::Quality);
+  if (choiceRow && choiceKey) {
+    const ExportType before = choices_->Type();
+    choices_->OnKey(*choiceRow, key);
+    AfterTypeChange(before);
+    return;
+  }
   switch (key) {
     case DialogKey::Escape:
       Cancel();
@@ -233,10 +285,10 @@ void FileDialogModel::OnKey(DialogKey key) {
       }
       break;
     case DialogKey::Tab:
-      focus_ = static_cast<Focus>((focusIndex + 1) % kFocusCount);
+      MoveFocus(1);
       break;
     case DialogKey::ShiftTab:
-      focus_ = static_cast<Focus>((focusIndex + kFocusCount - 1) % kFocusCount);
+      MoveFocus(-1);
       break;
     case DialogKey::Up:
     case DialogKey::Down: {
@@ -280,6 +332,10 @@ void FileDialogModel::OnText(std::string_view utf8) {
     AfterQuestion();
     return;
   }
+  if (const std::optional<ChoiceRow> row = FocusedChoiceRow();
+      row && choices_->OnText(*row, utf8)) {
+    return;
+  }
   // A pasted block contributes its first line only: a name has no line breaks.
   const std::size_t lineEnd = utf8.find_first_of("\r\n");
   for (char c : utf8.substr(0, lineEnd)) {
@@ -309,7 +365,33 @@ void FileDialogModel::OnMouseDown(int x, int y, int clicks) {
     StepFilter(1);
   } else if (Inside(layout_.list, x, y)) {
     ClickList(x, y, clicks);
+  } else if (choices_) {
+    const ExportType before = choices_->Type();
+    if (const std::optional<ChoiceRow> row = choices_->Press(x, y)) {
+      focus_ = static_cast<Focus>(static_cast<int>(Focus::Type) + static_cast<int>(*row));
+      AfterTypeChange(before);
+    }
   }
+}
+
+std::vector<FileDialogModel::Focus> FileDialogModel::FocusStops() const {
+  std::vector<Focus> stops{Focus::Name, Focus::List, Focus::Filter};
+  if (choices_)
+    stops.insert(stops.end(), {Focus::Type, Focus::Quality, Focus::Size, Focus::Recipe});
+  stops.insert(stops.end(), {Focus::Ok, Focus::Cancel});
+  return stops;
+}
+
+void FileDialogModel::MoveFocus(int delta) {
+  const std::vector<Focus> stops = FocusStops();
+  const int count = static_cast<int>(stops.size());
+  const int at = static_cast<int>(std::find(stops.begin(), stops.end(), focus_) - stops.begin());
+  focus_ = stops[static_cast<std::size_t>((at + delta + count) % count)];
+}
+
+std::optional<ChoiceRow> FileDialogModel::FocusedChoiceRow() const {
+  if (!choices_ || focus_ < Focus::Type || focus_ > Focus::Recipe) return std::nullopt;
+  return static_cast<ChoiceRow>(static_cast<int>(focus_) - static_cast<int>(Focus::Type));
 }
 
 void FileDialogModel::ClickList(int x, int y, int clicks) {

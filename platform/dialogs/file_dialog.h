@@ -12,6 +12,7 @@
 #include "platform/dialogs/file_listing.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/dialogs/modal_dialog.h"
+#include "platform/dialogs/save_choices.h"
 #include "platform/font_store.h"
 #include "platform/geometry.h"
 #include "platform/window_host.h"
@@ -36,6 +37,7 @@ struct FileDialogLayout {
   Rect nameField;
   Rect filterLabel;
   Rect filterBox;
+  Rect choices;  // the save choices' rows, empty without them
   Rect errorLine;
   Rect okButton;
   Rect cancelButton;
@@ -47,6 +49,10 @@ struct FileDialogLayout {
 // listing, filter, OK and Cancel; Up/Down on the filter change it; Enter
 // opens the selected folder when the listing has the focus and otherwise
 // accepts the typed name; Escape cancels.
+// A save dialog asked for choices also offers the file type, the JPEG
+// quality, the size and the recipe (see SaveChoicesPanel), with focus stops
+// after the filter; the name's extension and the first filter follow the
+// type, and a typed name with a picture extension sets the type.
 // Mouse: a click selects an entry, a double click opens a folder or accepts
 // a file; a click on the filter box steps to the next filter; the wheel and
 // the scroll bar scroll the listing.
@@ -57,7 +63,7 @@ struct FileDialogLayout {
 // line and leaves the dialog open; overwriting asks first when requested.
 class FileDialogModel final : public ModalDialog {
  public:
-  enum class Focus { Name, List, Filter, Ok, Cancel };
+  enum class Focus { Name, List, Filter, Type, Quality, Size, Recipe, Ok, Cancel };
 
   FileDialogModel(FontStore& fonts, FileDialogRequest request, FileDialogMode mode,
                   const std::filesystem::path& startFolder, int areaWidth, int areaHeight);
@@ -84,6 +90,8 @@ class FileDialogModel final : public ModalDialog {
   // The overwrite question while it is asked.
   const MessageBoxModel* Question() const { return question_.get(); }
   const FileDialogLayout& Layout() const { return layout_; }
+  // The save choices, when the request asked for them.
+  const SaveChoicesPanel* Choices() const { return choices_ ? &*choices_ : nullptr; }
   // The row of an entry on screen, if it is scrolled into view.
   std::optional<Rect> EntryRect(int index) const;
 
@@ -94,7 +102,13 @@ class FileDialogModel final : public ModalDialog {
   enum class Pressed { None, Ok, Cancel };
 
   void ComputeLayout(int areaWidth, int areaHeight);
-  std::string_view Patterns() const;
+  FileFilter CurrentFilter() const;
+  std::string Patterns() const;
+  std::string DefaultExtension() const;
+  std::vector<Focus> FocusStops() const;
+  void MoveFocus(int delta);
+  std::optional<ChoiceRow> FocusedChoiceRow() const;
+  void AfterTypeChange(ExportType before);
   bool Navigate(const std::filesystem::path& folder, std::string_view selectName = {});
   void Select(int index);
   void MoveSelection(int delta);
@@ -131,6 +145,7 @@ class FileDialogModel final : public ModalDialog {
   Focus focus_ = Focus::Name;
   Pressed pressed_ = Pressed::None;
 
+  std::optional<SaveChoicesPanel> choices_;
   std::unique_ptr<MessageBoxModel> question_;
   std::filesystem::path pendingTarget_;
   bool done_ = false;

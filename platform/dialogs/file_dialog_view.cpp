@@ -20,15 +20,19 @@ void FileDialogModel::ComputeLayout(int areaWidth, int areaHeight) {
   FileDialogLayout& l = layout_;
   l.titleHeight = cell + 12;
   l.rowHeight = cell + 6;
-  l.visibleRows = kListRows;
   const int fieldHeight = cell + 10;
   const int buttonHeight = cell + 14;
   const int labelWidth = std::max({TextWidth(fonts_, kDialogFont, words_.folder),
                                    TextWidth(fonts_, kDialogFont, words_.name),
-                                   TextWidth(fonts_, kDialogFont, words_.type)}) +
+                                   TextWidth(fonts_, kDialogFont, words_.type),
+                                   choices_ ? choices_->LabelWidth() : 0}) +
                          12;
-  const int height = l.titleHeight + 12 + l.rowHeight + 8 + (kListRows * l.rowHeight + 2) + 12 +
-                     fieldHeight + 8 + fieldHeight + 6 + l.rowHeight + 6 + buttonHeight + 14;
+  const int choicesHeight = choices_ ? SaveChoicesPanel::Height(fieldHeight, l.rowHeight) + 8 : 0;
+  const int fixedHeight = l.titleHeight + 12 + l.rowHeight + 8 + 2 + 12 + fieldHeight + 8 +
+                          fieldHeight + 6 + choicesHeight + l.rowHeight + 6 + buttonHeight + 14;
+  // The listing gives up rows before the dialog leaves the window.
+  l.visibleRows = std::clamp((areaHeight - 8 - fixedHeight) / l.rowHeight, 4, kListRows);
+  const int height = fixedHeight + l.visibleRows * l.rowHeight;
   const int width = std::min(kDialogWidth, areaWidth - 20);
   const int left = std::max(0, (areaWidth - width) / 2);
   const int top = std::max(0, (areaHeight - height) / 2);
@@ -40,7 +44,7 @@ void FileDialogModel::ComputeLayout(int areaWidth, int areaHeight) {
   l.folderLabel = {inner, y, inner + labelWidth, y + l.rowHeight};
   l.folderLine = {inner + labelWidth, y, right, y + l.rowHeight};
   y += l.rowHeight + 8;
-  l.list = {inner, y, right, y + kListRows * l.rowHeight + 2};
+  l.list = {inner, y, right, y + l.visibleRows * l.rowHeight + 2};
   l.scrollBar = {right - 1 - kScrollBarWidth, y + 1, right - 1, l.list.bottom - 1};
   y = l.list.bottom + 12;
   l.nameLabel = {inner, y, inner + labelWidth, y + fieldHeight};
@@ -49,6 +53,12 @@ void FileDialogModel::ComputeLayout(int areaWidth, int areaHeight) {
   l.filterLabel = {inner, y, inner + labelWidth, y + fieldHeight};
   l.filterBox = {inner + labelWidth, y, right, y + fieldHeight};
   y += fieldHeight + 6;
+  if (choices_) {
+    y += 2;
+    l.choices = {inner, y, right, y + choicesHeight - 8};
+    choices_->Layout(inner, inner + labelWidth, y, fieldHeight, l.rowHeight);
+    y += choicesHeight;
+  }
   l.errorLine = {inner, y, right, y + l.rowHeight};
   y += l.rowHeight + 6;
   const int buttonWidth =
@@ -64,6 +74,7 @@ void FileDialogModel::Draw(Surface& surface) {
   DrawFolderLine(canvas);
   DrawList(canvas);
   DrawFields(canvas);
+  if (choices_) choices_->Draw(canvas, FocusedChoiceRow());
   if (!error_.empty()) {
     const Rect& e = layout_.errorLine;
     const int y = e.top + (HeightOf(e) - fonts_.CellHeight(kDialogFont)) / 2;
@@ -151,8 +162,7 @@ void FileDialogModel::DrawFields(DialogCanvas& canvas) {
   canvas.FillRect(l.filterBox, dialog_colors::kButtonFace);
   canvas.FrameRect(l.filterBox, filterFocus ? dialog_colors::kFocus : dialog_colors::kFieldBorder,
                    filterFocus ? 2 : 1);
-  const std::string label =
-      request_.filters.empty() ? std::string("*.*") : request_.filters[filter_].label;
+  const std::string label = CurrentFilter().label;
   canvas.DrawText(l.filterBox.left + 6, labelY(l.filterBox),
                   FitText(fonts_, kDialogFont, label, WidthOf(l.filterBox) - 36),
                   dialog_colors::kText);

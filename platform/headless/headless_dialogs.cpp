@@ -3,6 +3,8 @@
 
 #include <system_error>
 
+#include "platform/export_names.h"
+
 namespace korvel {
 namespace fs = std::filesystem;
 namespace {
@@ -25,11 +27,42 @@ fs::path WithDefaultExtension(fs::path path, const std::string& extension) {
 
 // The chosen file as the dialog hands it back; its folder becomes the
 // current directory, which is where the application's relative files go.
-DialogOutcome Chosen(const FileDialogRequest& request, const fs::path& path) {
+DialogOutcome Chosen(const FileDialogRequest& request, const fs::path& path,
+                     const SaveChoices& choices = {}, const std::string& note = {}) {
   std::error_code ignored;
   fs::current_path(path.parent_path(), ignored);
-  ChosenFile file{path.string(), path.filename().string()};
-  return {file, "dialog: " + request.title + " -> " + path.string()};
+  ChosenFile file{path.string(), path.filename().string(), choices};
+  return {file, "dialog: " + request.title + " -> " + path.string() + note};
+}
+
+// The choices a save dialog ends with when the answer asks for these: only
+// what the dialog offers can be chosen.
+SaveChoices OfferedChoices(const FileDialogRequest& request, SaveChoices wanted,
+                           std::string& note) {
+  if (!request.saveChoices) return {};
+  const SaveChoiceOffer& offer = *request.saveChoices;
+  if (wanted.size == SaveSize::Full && !offer.fullSizeAvailable) {
+    note = "; full size not offered (" + offer.fullSizeReason + "), canvas size saved";
+    wanted.size = SaveSize::Canvas;
+    wanted.settings.recipeBeside = false;
+  }
+  return wanted;
+}
+
+// What the log says of the choices beyond today's canvas-size BMP.
+std::string ChoicesNote(const SaveChoices& choices, const SaveChoiceOffer& offer) {
+  std::string note;
+  const auto add = [&note](const std::string& part) { note += (note.empty() ? "" : ", ") + part; };
+  if (choices.settings.type == ExportType::Jpeg) {
+    add("jpeg quality " + std::to_string(choices.settings.quality));
+  } else if (choices.settings.type == ExportType::Png) {
+    add("png");
+  }
+  if (choices.size == SaveSize::Full) {
+    add("full size " + std::to_string(offer.fullWidth) + " x " + std::to_string(offer.fullHeight));
+  }
+  if (choices.settings.recipeBeside) add("recipe");
+  return note.empty() ? note : " (" + note + ")";
 }
 
 }  // namespace
@@ -62,7 +95,12 @@ DialogOutcome AnswerSaveDialog(const FileDialogRequest& request,
   if (fs::is_directory(typed, error)) {
     return {std::nullopt, Cancelled(request.title, typed.string() + " is a folder")};
   }
-  const fs::path path = WithDefaultExtension(typed, request.defaultExtension);
+  std::string refusal;
+  const SaveChoices choices = OfferedChoices(request, queued->choices, refusal);
+  const std::string extension = request.saveChoices
+                                    ? std::string(ExtensionOf(choices.settings.type))
+                                    : request.defaultExtension;
+  const fs::path path = WithDefaultExtension(typed, extension);
   if (!fs::is_directory(path.parent_path(), error)) {
     return {std::nullopt,
             Cancelled(request.title, path.parent_path().string() + " does not exist")};
@@ -70,7 +108,9 @@ DialogOutcome AnswerSaveDialog(const FileDialogRequest& request,
   if (fs::is_directory(path, error)) {
     return {std::nullopt, Cancelled(request.title, path.string() + " is a folder")};
   }
-  return Chosen(request, path);
+  const std::string note =
+      request.saveChoices ? ChoicesNote(choices, *request.saveChoices) + refusal : "";
+  return Chosen(request, path, choices, note);
 }
 
 std::string_view AnswerName(MessageBoxAnswer answer) {

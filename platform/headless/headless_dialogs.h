@@ -11,9 +11,11 @@
 
 namespace korvel {
 
-// One queued file-dialog answer: a path, or no path for Cancel.
+// One queued file-dialog answer: a path, or no path for Cancel, and what a
+// save dialog's choices are set to.
 struct DialogAnswer {
   std::optional<std::filesystem::path> path;
+  SaveChoices choices = {};
 };
 
 // What a dialog returned and the log line that says so.
@@ -34,8 +36,10 @@ struct MessageBoxOutcome {
 DialogOutcome AnswerOpenDialog(const FileDialogRequest& request,
                                const std::optional<DialogAnswer>& queued);
 
-// The save dialog: the default extension is added to a name without one; the
-// folder must exist. On success the file's folder becomes the current directory.
+// The save dialog: the default extension (with choices, the type's) is added
+// to a name without one; the folder must exist. On success the file's folder
+// becomes the current directory. A full size that the dialog offers greyed
+// cannot be chosen: the canvas size is saved, and the log says why.
 DialogOutcome AnswerSaveDialog(const FileDialogRequest& request,
                                const std::optional<DialogAnswer>& queued);
 

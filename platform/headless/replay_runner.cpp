@@ -32,7 +32,7 @@ void Deliver(HeadlessHost& host, const ReplayCommand& command, std::string_view 
     case ReplayCommandKind::OpenAnswer:
       return host.QueueOpenAnswer(DialogAnswer{command.path});
     case ReplayCommandKind::SaveAnswer:
-      return host.QueueSaveAnswer(DialogAnswer{command.path});
+      return host.QueueSaveAnswer(DialogAnswer{command.path, command.choices});
     case ReplayCommandKind::BoxAnswer:
       return host.QueueMessageBoxAnswer(command.answer);
     case ReplayCommandKind::Click:

@@ -5,12 +5,15 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <deque>
+
+#include "platform/export_names.h"
 
 namespace korvel {
 namespace fs = std::filesystem;
 namespace {
 
-enum class Arguments { None, Point, Path, Answer, Key, ShotFile };
+enum class Arguments { None, Point, Path, SaveAnswer, Answer, Key, ShotFile };
 
 struct Syntax {
   std::string_view name;
@@ -22,7 +25,8 @@ struct Syntax {
 constexpr std::array kSyntax{
     Syntax{"start", ReplayCommandKind::Start, Arguments::None, "start"},
     Syntax{"open", ReplayCommandKind::OpenAnswer, Arguments::Path, "open PATH | open cancel"},
-    Syntax{"save", ReplayCommandKind::SaveAnswer, Arguments::Path, "save PATH | save cancel"},
+    Syntax{"save", ReplayCommandKind::SaveAnswer, Arguments::SaveAnswer,
+           "save PATH [full] [quality=N] [recipe] | save cancel"},
     Syntax{"answer", ReplayCommandKind::BoxAnswer, Arguments::Answer, "answer yes|no|ok"},
     Syntax{"click", ReplayCommandKind::Click, Arguments::Point,
            "click X Y, whole numbers from -32768 to 32767"},
@@ -107,17 +111,101 @@ bool ReadArguments(const Syntax& syntax, std::string_view rest, const fs::path& 
       command.key = words.size() == 1 && words[0] == "enter" ? kKeyEnter : kKeyOther;
       return words.size() == 1 && (words[0] == "enter" || words[0] == "other");
     case Arguments::Path:
+    case Arguments::SaveAnswer:
     case Arguments::ShotFile:
       break;
   }
   // A path is the rest of the line, spaces included; "cancel" is the Cancel button.
   const std::string_view text = Trim(rest);
   if (text.empty()) return false;
-  if (syntax.arguments == Arguments::Path && text == "cancel") return true;
+  if (syntax.arguments != Arguments::ShotFile && text == "cancel") return true;
   command.path = (startFolder / fs::path(std::string(text))).lexically_normal();
-  if (syntax.arguments == Arguments::Path) return true;
+  if (syntax.arguments != Arguments::ShotFile) return true;
   const std::string extension = Lowercase(command.path->extension().string());
   return extension == ".png" || extension == ".ppm";
+}
+
+bool IsChoiceWord(std::string_view word) {
+  return word == "full" || word == "recipe" || word.starts_with("quality=");
+}
+
+// Why the name cannot be saved: a word after a picture name that is no
+// choice, or an extension that names no type. A name without an extension
+// is a BMP, as the dialog gives it one.
+std::optional<std::string> NameProblem(std::string_view name) {
+  if (TypeOfName(fs::path(std::string(name))) || fs::path(std::string(name)).extension().empty()) {
+    return std::nullopt;
+  }
+  for (std::size_t blank = name.rfind(' '); blank != std::string_view::npos && blank > 0;
+       blank = name.rfind(' ', blank - 1)) {
+    if (TypeOfName(fs::path(std::string(Trim(name.substr(0, blank)))))) {
+      const std::vector<std::string_view> extra = Words(name.substr(blank));
+      const auto unknown = std::find_if_not(extra.begin(), extra.end(), IsChoiceWord);
+      const std::string_view word = unknown != extra.end() ? *unknown : extra.front();
+      return "unknown word \"" + std::string(word) + "\"; expected full, quality=N or recipe";
+    }
+  }
+  return "unknown extension \"" + fs::path(std::string(name)).extension().string() +
+         "\"; expected .bmp, .png, .jpg or .jpeg";
+}
+
+// Sets one choice word; why it cannot be, when it cannot.
+std::optional<std::string> ReadChoiceWord(std::string_view word, SaveChoices& choices,
+                                          std::vector<std::string_view>& seen) {
+  const std::string_view key = word.substr(0, word.find('=') + 1);
+  if (std::find(seen.begin(), seen.end(), key.empty() ? word : key) != seen.end()) {
+    return "\"" + std::string(key.empty() ? word : key) + "\" is given twice";
+  }
+  seen.push_back(key.empty() ? word : key);
+  if (word == "full") {
+    choices.size = SaveSize::Full;
+  } else if (word == "recipe") {
+    choices.settings.recipeBeside = true;
+  } else {
+    const std::string_view number = word.substr(key.size());
+    int quality = 0;
+    const auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), quality);
+    if (error != std::errc() || end != number.data() + number.size() || quality < 1 ||
+        quality > 100) {
+      return "quality out of 1..100 in \"" + std::string(word) + "\"";
+    }
+    choices.settings.quality = quality;
+  }
+  return std::nullopt;
+}
+
+// A save answer: the name (the rest of the line, spaces included) and the
+// choice words after it. Why it is no answer, when it is none.
+std::optional<std::string> ReadSaveAnswer(std::string_view rest, const fs::path& startFolder,
+                                          ReplayCommand& command) {
+  const std::string_view text = Trim(rest);
+  if (text.empty()) return "expected save PATH [full] [quality=N] [recipe] | save cancel";
+  if (text == "cancel") return std::nullopt;
+  std::vector<std::string_view> words = Words(text);
+  std::deque<std::string_view> choiceWords;
+  while (words.size() > 1 && IsChoiceWord(words.back())) {
+    choiceWords.push_front(words.back());
+    words.pop_back();
+  }
+  const std::string_view name = text.substr(
+      0, static_cast<std::size_t>(words.back().data() + words.back().size() - text.data()));
+  if (std::optional<std::string> problem = NameProblem(name)) return problem;
+  SaveChoices& choices = command.choices;
+  choices.settings.type = TypeOfName(fs::path(std::string(name))).value_or(ExportType::Bmp);
+  std::vector<std::string_view> seen;
+  for (std::string_view word : choiceWords) {
+    if (std::optional<std::string> problem = ReadChoiceWord(word, choices, seen)) return problem;
+  }
+  const bool qualityGiven = std::find(seen.begin(), seen.end(), "quality=") != seen.end();
+  if (qualityGiven && choices.settings.type != ExportType::Jpeg) {
+    return "quality=N is for JPEG files (.jpg, .jpeg)";
+  }
+  if (choices.settings.recipeBeside && choices.size != SaveSize::Full) {
+    return "the recipe is saved with the full size only; add full";
+  }
+  command.path = (startFolder / fs::path(std::string(name))).lexically_normal();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -143,6 +231,12 @@ Result<ReplayCommand> ParseLine(int lineNumber, std::string_view line,
   command.kind = syntax->kind;
   command.lineNumber = lineNumber;
   command.line = std::string(Trim(line));
+  if (syntax->arguments == Arguments::SaveAnswer) {
+    const std::optional<std::string> problem =
+        ReadSaveAnswer(text.substr(name.size()), startFolder, command);
+    if (!problem) return Result<ReplayCommand>::Ok(std::move(command));
+    return Result<ReplayCommand>::Fail(Quoted(lineNumber, line) + ": " + *problem);
+  }
   if (!ReadArguments(*syntax, text.substr(name.size()), startFolder, command)) {
     return Result<ReplayCommand>::Fail(Quoted(lineNumber, line) + ": expected " +
                                        std::string(syntax->usage));

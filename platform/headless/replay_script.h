@@ -16,7 +16,7 @@ namespace korvel {
 enum class ReplayCommandKind {
   Start,       // start
   OpenAnswer,  // open PATH | open cancel
-  SaveAnswer,  // save PATH | save cancel
+  SaveAnswer,  // save PATH [full] [quality=N] [recipe] | save cancel
   BoxAnswer,   // answer yes|no|ok
   Click,       // click X Y
   Down,        // down X Y
@@ -39,6 +39,9 @@ struct ReplayCommand {
   MessageBoxAnswer answer = MessageBoxAnswer::Ok;
   // Dialog answers (none for cancel) and shot files, already made absolute.
   std::optional<std::filesystem::path> path;
+  // A save answer's choices: the type its extension names (BMP without
+  // one), the size, the JPEG quality and the recipe.
+  SaveChoices choices;
 };
 
 struct ReplayScript {

@@ -103,6 +103,55 @@ TEST_F(HeadlessDialogs, SaveRefusesAFolder) {
             (out / "x.bmp").string());
 }
 
+// A save dialog with choices takes the answer's type, quality, size and
+// recipe; a name without an extension gets the type's; a full size the
+// dialog greys cannot be chosen, so the canvas size is saved and the log
+// says why. The plain canvas-size BMP logs as it always did.
+TEST_F(HeadlessDialogs, SaveTakesTheChoicesTheDialogOffers) {
+  FileDialogRequest offered = SaveRequest();
+  offered.saveChoices = SaveChoiceOffer{true, 4000, 3000, ""};
+  FileDialogRequest refused = SaveRequest();
+  refused.saveChoices = SaveChoiceOffer{false, 0, 0, "the Map frame is drawn in"};
+  const auto answer = [](const fs::path& path, ExportType type, SaveSize size, bool recipe) {
+    return DialogAnswer{path, SaveChoices{{type, 80, recipe}, size}};
+  };
+  const fs::path out = folder_ / "out";
+  struct Case {
+    const FileDialogRequest* request;
+    DialogAnswer queued;
+    fs::path path;
+    SaveSize size;
+    bool recipe;
+    std::string note;
+  };
+  const Case cases[] = {
+      {&offered, answer(out, ExportType::Bmp, SaveSize::Canvas, false), out.string() + ".bmp",
+       SaveSize::Canvas, false, ""},
+      {&offered, answer(out, ExportType::Jpeg, SaveSize::Full, true), out.string() + ".jpg",
+       SaveSize::Full, true, " (jpeg quality 80, full size 4000 x 3000, recipe)"},
+      {&offered, answer(folder_ / "a.png", ExportType::Png, SaveSize::Canvas, false),
+       folder_ / "a.png", SaveSize::Canvas, false, " (png)"},
+      {&refused, answer(out, ExportType::Png, SaveSize::Full, true), out.string() + ".png",
+       SaveSize::Canvas, false,
+       " (png); full size not offered (the Map frame is drawn in), canvas size saved"},
+  };
+  for (const Case& c : cases) {
+    const DialogOutcome outcome = AnswerSaveDialog(*c.request, c.queued);
+    ASSERT_TRUE(outcome.chosen.has_value()) << c.note;
+    EXPECT_EQ(outcome.chosen->path, c.path.string());
+    EXPECT_EQ(outcome.chosen->choices.size, c.size) << c.note;
+    EXPECT_EQ(outcome.chosen->choices.settings.recipeBeside, c.recipe) << c.note;
+    EXPECT_EQ(outcome.chosen->choices.settings.type, c.queued.choices.settings.type);
+    EXPECT_EQ(outcome.logLine, "dialog: SAVE WITH A NAME -> " + c.path.string() + c.note);
+  }
+  // Without choices on offer the dialog saves today's BMP whatever was queued.
+  const DialogOutcome plain =
+      AnswerSaveDialog(SaveRequest(), answer(out, ExportType::Jpeg, SaveSize::Full, true));
+  EXPECT_EQ(plain.chosen->path, out.string() + ".bmp");
+  EXPECT_EQ(plain.chosen->choices.settings.type, ExportType::Bmp);
+  EXPECT_EQ(plain.chosen->choices.size, SaveSize::Canvas);
+}
+
 TEST(HeadlessMessageBox, TakesOnlyAnswersItsButtonsOffer) {
   using A = MessageBoxAnswer;
   using S = MessageBoxStyle;

@@ -97,6 +97,13 @@ struct BadCase {
   std::string expected;  // the whole message must contain this
 };
 
+void ExpectRefused(const BadCase& c) {
+  const Result<ReplayScript> script = ParseReplayScript(c.script, kStart);
+  ASSERT_FALSE(script.ok()) << c.script;
+  EXPECT_NE(script.error().find(c.expected), std::string::npos)
+      << "script: " << c.script << "\nmessage: " << script.error();
+}
+
 TEST(ReplayScriptParse, MalformedLinesAreNamedWithTheirNumber) {
   const BadCase cases[] = {
       {"start\njump 1 2", "line 2 \"jump 1 2\": unknown command \"jump\""},
@@ -124,18 +131,70 @@ TEST(ReplayScriptParse, MalformedLinesAreNamedWithTheirNumber) {
       {"close", "line 1 \"close\": comes before start"},
       {"start\nclick 1 2\nstart", "line 3 \"start\": the window is already started"},
   };
-  for (const BadCase& c : cases) {
-    const Result<ReplayScript> script = ParseReplayScript(c.script, kStart);
-    ASSERT_FALSE(script.ok()) << c.script;
-    EXPECT_NE(script.error().find(c.expected), std::string::npos)
-        << "script: " << c.script << "\nmessage: " << script.error();
-  }
+  for (const BadCase& c : cases) ExpectRefused(c);
 }
 
 TEST(ReplayScriptParse, AnswersMayBeQueuedBeforeStart) {
   const auto script = ParseReplayScript("open a.bmp\nsave cancel\nanswer yes\nstart\n", kStart);
   ASSERT_TRUE(script.ok()) << script.error();
   EXPECT_EQ(script->commands.size(), 4u);
+}
+
+struct SaveCase {
+  std::string line;
+  fs::path path;
+  ExportType type;
+  SaveSize size;
+  int quality;
+  bool recipe;
+};
+
+// The type follows the name's extension; the choice words come after the
+// name, in any order; a name without an extension is today's BMP.
+TEST(ReplayScriptParse, SaveAnswersCarryTheirChoices) {
+  constexpr auto Bmp = ExportType::Bmp, Png = ExportType::Png, Jpeg = ExportType::Jpeg;
+  constexpr auto Canvas = SaveSize::Canvas, Full = SaveSize::Full;
+  const SaveCase cases[] = {
+      {"save out.bmp", kStart / "out.bmp", Bmp, Canvas, 92, false},
+      {"save out", kStart / "out", Bmp, Canvas, 92, false},
+      {"save out.png", kStart / "out.png", Png, Canvas, 92, false},
+      {"save out.JPG", kStart / "out.JPG", Jpeg, Canvas, 92, false},
+      {"save out.jpeg quality=1", kStart / "out.jpeg", Jpeg, Canvas, 1, false},
+      {"save out.jpg full quality=100 recipe", kStart / "out.jpg", Jpeg, Full, 100, true},
+      {"save out.png recipe full", kStart / "out.png", Png, Full, 92, true},
+      {"save my photos/out 2.jpg   full  # at full size", kStart / "my photos/out 2.jpg", Jpeg,
+       Full, 92, false},
+      {"save full.bmp", kStart / "full.bmp", Bmp, Canvas, 92, false},
+  };
+  for (const SaveCase& c : cases) {
+    const ReplayCommand command = ParseOne(c.line);
+    EXPECT_EQ(command.kind, ReplayCommandKind::SaveAnswer) << c.line;
+    EXPECT_EQ(command.path, c.path) << c.line;
+    EXPECT_EQ(command.choices.settings.type, c.type) << c.line;
+    EXPECT_EQ(command.choices.size, c.size) << c.line;
+    EXPECT_EQ(command.choices.settings.quality, c.quality) << c.line;
+    EXPECT_EQ(command.choices.settings.recipeBeside, c.recipe) << c.line;
+  }
+}
+
+TEST(ReplayScriptParse, BadSaveAnswersAreNamedWithTheirReason) {
+  const BadCase cases[] = {
+      {"save out.jpg fulll", "line 1 \"save out.jpg fulll\": unknown word \"fulll\""},
+      {"save out.jpg full big", "unknown word \"big\"; expected full, quality=N or recipe"},
+      {"save out.txt", "line 1 \"save out.txt\": unknown extension \".txt\""},
+      {"save out.gif full", "unknown extension \".gif\"; expected .bmp, .png, .jpg or .jpeg"},
+      {"save out.jpg quality=0", "quality out of 1..100 in \"quality=0\""},
+      {"save out.jpg quality=101", "quality out of 1..100"},
+      {"save out.jpg quality=", "quality out of 1..100"},
+      {"save out.jpg quality=9x", "quality out of 1..100"},
+      {"save out.png quality=80", "quality=N is for JPEG files"},
+      {"save out.bmp quality=80", "quality=N is for JPEG files"},
+      {"save out.jpg recipe", "the recipe is saved with the full size only"},
+      {"save out.jpg full full", "\"full\" is given twice"},
+      {"save out.jpg quality=80 quality=90", "\"quality=\" is given twice"},
+      {"save", "expected save PATH [full] [quality=N] [recipe] | save cancel"},
+  };
+  for (const BadCase& c : cases) ExpectRefused(c);
 }
 
 }  // namespace

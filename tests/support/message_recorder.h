@@ -22,6 +22,7 @@ class MessageRecorder : public WindowHost {
   std::deque<MessageBoxAnswer> answers;
   std::deque<std::optional<ChosenFile>> saveAnswers;
   std::vector<std::string> dialogTitles;
+  std::vector<FileDialogRequest> saveRequests;
 
   void RequestRepaint() override { ++repaints; }
   void SetTitle(std::string_view) override {}
@@ -43,6 +44,7 @@ class MessageRecorder : public WindowHost {
   }
   std::optional<ChosenFile> ShowSaveDialog(const FileDialogRequest& r) override {
     dialogTitles.push_back(r.title);
+    saveRequests.push_back(r);
     if (saveAnswers.empty()) return std::nullopt;
     auto a = saveAnswers.front();
     saveAnswers.pop_front();
