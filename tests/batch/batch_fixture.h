@@ -20,23 +20,16 @@
 
 namespace korvel::testing {
 
-// The recipes, in the transforms the program knows; the only place the batch
-// tests name them.
-inline constexpr std::string_view kLookRecipe =
-    "korvel-recipe 1\n"
-    "# Filter colour power, Fruit apricot, then Dyeing\n"
-    "filter.color_power power=120\n"
-    "fruit.apricot power=2 light=2 taste=0 contrast=0\n"
-    "dyeing.tint mode=1 power=2 area=1 colour=51 mean=127.5\n";
-// Another look, so that a result written over can be told from the first.
-inline constexpr std::string_view kOtherLookRecipe =
-    "korvel-recipe 1\n"
-    "filter.light_core start=54 end=177\n";
-// Well formed, but naming a transform that no program knows.
-inline constexpr std::string_view kUnknownTransformRecipe =
-    "korvel-recipe 1\n"
-    "filter.color_power power=120\n"
-    "filter.glow radius=3\n";
+// The recipes the batch tests apply are files in tests/batch/recipes, the
+// one place that names the transforms the program knows.
+inline std::string RecipeFixture(const std::string& name) {
+  std::ifstream in(std::string(KORVEL_SOURCE_DIR) + "/tests/batch/recipes/" + name,
+                   std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+inline const std::string kLookRecipe = RecipeFixture("look.korvel");
+inline const std::string kOtherLookRecipe = RecipeFixture("other_look.korvel");
+inline const std::string kUnknownTransformRecipe = RecipeFixture("unknown_transform.korvel");
 
 struct BatchRun {
   int status = -1;

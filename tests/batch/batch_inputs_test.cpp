@@ -31,30 +31,31 @@ class BatchInputsTest : public testing::TempFolderTest {
 };
 
 TEST_F(BatchInputsTest, AFolderGivesItsPicturesByNameUnderTheirRelativePaths) {
-  for (const char* name : {"shoot/b.jpg", "shoot/A.JPEG", "shoot/day 2/c.png", "shoot/day 2/d.heic",
-                           "shoot/e.tif", "shoot/f.webp", "shoot/g.bmp", "shoot/notes.txt",
-                           "shoot/look.korvel", "shoot/raw.CR2", "shoot/.hidden.jpg",
-                           "shoot/.thumbnails/t.jpg", "elsewhere/x.jpg"}) {
+  for (const char* name :
+       {"shoot/b.jpg", "shoot/A.JPEG", "shoot/day 2/c.png", "shoot/day 2/d.heic", "shoot/e.tif",
+        "shoot/f.webp", "shoot/g.bmp", "shoot/notes.txt", "shoot/look.korvel", "shoot/raw.CR2",
+        "shoot/.hidden.jpg", "shoot/.thumbnails/t.jpg", "elsewhere/x.jpg"}) {
     Touch(name);
   }
   fs::create_directory_symlink(folder_ / "elsewhere", folder_ / "shoot/linked folder");
   fs::create_symlink(folder_ / "elsewhere/x.jpg", folder_ / "shoot/linked.jpg");
-  EXPECT_EQ(Shown(Gather({folder_ / "shoot"})),
-            (std::vector<std::string>{
-                "A.jpg <- shoot/A.JPEG", "b.jpg <- shoot/b.jpg", "day 2/c.jpg <- shoot/day 2/c.png",
-                "day 2/d.jpg <- shoot/day 2/d.heic", "e.jpg <- shoot/e.tif",
-                "f.jpg <- shoot/f.webp", "g.jpg <- shoot/g.bmp",
-                "linked.jpg <- shoot/linked.jpg"}));
-  EXPECT_EQ(Shown(Gather({folder_ / "shoot/day 2"}, ExportType::Png)),
-            (std::vector<std::string>{"c.png <- shoot/day 2/c.png", "d.png <- shoot/day 2/d.heic"}));
+  EXPECT_EQ(
+      Shown(Gather({folder_ / "shoot"})),
+      (std::vector<std::string>{
+          "A.jpg <- shoot/A.JPEG", "b.jpg <- shoot/b.jpg", "day 2/c.jpg <- shoot/day 2/c.png",
+          "day 2/d.jpg <- shoot/day 2/d.heic", "e.jpg <- shoot/e.tif", "f.jpg <- shoot/f.webp",
+          "g.jpg <- shoot/g.bmp", "linked.jpg <- shoot/linked.jpg"}));
+  EXPECT_EQ(
+      Shown(Gather({folder_ / "shoot/day 2"}, ExportType::Png)),
+      (std::vector<std::string>{"c.png <- shoot/day 2/c.png", "d.png <- shoot/day 2/d.heic"}));
 }
 
 TEST_F(BatchInputsTest, AFileGivenIsTakenWhateverItsNameUnderItsOwnName) {
   Touch("a/photo.dat");
   Touch("a/noextension");
-  EXPECT_EQ(Shown(Gather({folder_ / "a/photo.dat", folder_ / "a/noextension"}, ExportType::Bmp)),
-            (std::vector<std::string>{"noextension.bmp <- a/noextension",
-                                      "photo.bmp <- a/photo.dat"}));
+  EXPECT_EQ(
+      Shown(Gather({folder_ / "a/photo.dat", folder_ / "a/noextension"}, ExportType::Bmp)),
+      (std::vector<std::string>{"noextension.bmp <- a/noextension", "photo.bmp <- a/photo.dat"}));
 }
 
 TEST_F(BatchInputsTest, RefusedFromTheStartEachWithItsReason) {
@@ -92,7 +93,8 @@ TEST_F(BatchInputsTest, TheOutputFolderInsideAFolderGivenIsLeftOut) {
 
 TEST_F(BatchInputsTest, ShardsShareTheListWithoutOverlapOrGap) {
   std::vector<BatchPicture> all;
-  for (int i = 0; i < 23; ++i) all.push_back({"p" + std::to_string(i), "o" + std::to_string(i), {}});
+  for (int i = 0; i < 23; ++i)
+    all.push_back({"p" + std::to_string(i), "o" + std::to_string(i), {}});
   for (int count : {1, 2, 4, 7, 23, 30}) {
     std::multiset<std::string> union_;
     for (int index = 0; index < count; ++index) {

@@ -17,13 +17,24 @@ TEST(BatchShard, ReadsKOfNCountedFromZeroOrFromOne) {
     int index, count;
   };
   const Case cases[] = {
-      {"0/1", true, 0, 1},   {"0/4", true, 0, 4},    {"3/4", true, 3, 4},
+      {"0/1", true, 0, 1},
+      {"0/4", true, 0, 4},
+      {"3/4", true, 3, 4},
       // A job array numbered 1..N: N is part 0, so the N tasks still cover all.
-      {"4/4", true, 0, 4},   {"1/1", true, 0, 1},    {"5/4", false, 0, 0},
-      {"-1/4", false, 0, 0}, {"0/0", false, 0, 0},   {"1/-4", false, 0, 0},
-      {"a/4", false, 0, 0},  {"1/4/2", false, 0, 0}, {"/4", false, 0, 0},
-      {"1/", false, 0, 0},   {"2", false, 0, 0},     {" 1/4", false, 0, 0},
-      {"", false, 0, 0},     {"99999999999/4", false, 0, 0},
+      {"4/4", true, 0, 4},
+      {"1/1", true, 0, 1},
+      {"5/4", false, 0, 0},
+      {"-1/4", false, 0, 0},
+      {"0/0", false, 0, 0},
+      {"1/-4", false, 0, 0},
+      {"a/4", false, 0, 0},
+      {"1/4/2", false, 0, 0},
+      {"/4", false, 0, 0},
+      {"1/", false, 0, 0},
+      {"2", false, 0, 0},
+      {" 1/4", false, 0, 0},
+      {"", false, 0, 0},
+      {"99999999999/4", false, 0, 0},
   };
   for (const Case& c : cases) {
     const Result<Shard> shard = ParseShard(c.text);
@@ -53,14 +64,14 @@ TEST(BatchOptions, ReadsWhatTheBatchIsToDo) {
   EXPECT_TRUE(options.overwrite);
   EXPECT_EQ(options.shard.index, 1);
   EXPECT_EQ(options.shard.count, 4);
-  EXPECT_EQ(options.inputs,
-            (std::vector<std::filesystem::path>{"a.jpg", "shoot", "-odd.jpg"}));
+  EXPECT_EQ(options.inputs, (std::vector<std::filesystem::path>{"a.jpg", "shoot", "-odd.jpg"}));
 }
 
 TEST(BatchOptions, DefaultsAreJpegAtTheExportQualityOnEveryCore) {
   BatchOptions options;
   std::ostringstream out, errors;
-  ASSERT_FALSE(ReadBatchOptions({"--recipe=l.korvel", "--output=o", "p.png"}, options, out, errors));
+  ASSERT_FALSE(
+      ReadBatchOptions({"--recipe=l.korvel", "--output=o", "p.png"}, options, out, errors));
   EXPECT_EQ(options.jobs, HardwareCores());
   EXPECT_EQ(options.settings.type, ExportType::Jpeg);
   EXPECT_EQ(options.settings.quality, kDefaultExportQuality);
@@ -74,11 +85,14 @@ TEST(BatchOptions, DefaultsAreJpegAtTheExportQualityOnEveryCore) {
 
 TEST(BatchOptions, AMistakeIsOneLineAndStatusTwo) {
   const std::vector<std::vector<std::string>> mistakes = {
-      {"-r", "l", "-o", "o", "-j", "0", "p"},        {"-r", "l", "-o", "o", "-j", "1025", "p"},
-      {"-r", "l", "-o", "o", "-j", "two", "p"},      {"-r", "l", "-o", "o", "--quality", "101", "p"},
-      {"-r", "l", "-o", "o", "--quality", "0", "p"}, {"-r", "l", "-o", "o", "--type", "tiff", "p"},
-      {"-r", "l", "-o", "o", "--shard", "1", "p"},   {"-r", "l", "-o", "o", "--type", "bmp",
-                                                      "--quality", "90", "p"},
+      {"-r", "l", "-o", "o", "-j", "0", "p"},
+      {"-r", "l", "-o", "o", "-j", "1025", "p"},
+      {"-r", "l", "-o", "o", "-j", "two", "p"},
+      {"-r", "l", "-o", "o", "--quality", "101", "p"},
+      {"-r", "l", "-o", "o", "--quality", "0", "p"},
+      {"-r", "l", "-o", "o", "--type", "tiff", "p"},
+      {"-r", "l", "-o", "o", "--shard", "1", "p"},
+      {"-r", "l", "-o", "o", "--type", "bmp", "--quality", "90", "p"},
       {"-r", "l", "-o", "o", "-x", "p"},
   };
   for (const auto& arguments : mistakes) {

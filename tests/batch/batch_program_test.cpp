@@ -158,8 +158,8 @@ TEST_F(BatchProgramTest, ABadRecipeOrArgumentWritesNothing) {
 TEST_F(BatchProgramTest, HelpAndVersionPrintAndEnd) {
   const BatchRun help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* option : {"--recipe", "--output", "--jobs", "--type", "--quality",
-                             "--overwrite", "--shard", "INPUT"}) {
+  for (const char* option : {"--recipe", "--output", "--jobs", "--type", "--quality", "--overwrite",
+                             "--shard", "INPUT"}) {
     EXPECT_TRUE(Contains(help.out, option)) << option;
   }
   const BatchRun version = Run({"--version"});

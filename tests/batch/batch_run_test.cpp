@@ -21,18 +21,17 @@ class BatchRunTest : public testing::TempFolderTest {
   BatchPlan Plan(int pictures, int jobs) {
     BatchPlan plan{.outputFolder = folder_, .jobs = jobs};
     for (int i = 0; i < pictures; ++i) {
-      plan.pictures.push_back({"in/" + std::to_string(i) + ".jpg",
-                               "sub/" + std::to_string(i) + ".jpg", {}});
+      plan.pictures.push_back(
+          {"in/" + std::to_string(i) + ".jpg", "sub/" + std::to_string(i) + ".jpg", {}});
     }
     return plan;
   }
 
   // Runs the plan; the export writes a file for each picture unless `fail`
   // gives a message for it.
-  BatchEnd Run(const BatchPlan& plan,
-               std::function<std::string(const fs::path&)> fail = [](const fs::path&) {
-                 return std::string();
-               }) {
+  BatchEnd Run(
+      const BatchPlan& plan, std::function<std::string(const fs::path&)> fail =
+                                 [](const fs::path&) { return std::string(); }) {
     const PictureExport exportPicture = [&](const fs::path& source, const fs::path& output) {
       {
         const std::lock_guard lock(mutex_);
@@ -78,9 +77,11 @@ TEST_F(BatchRunTest, RefusalsAreSaidAndTheRestGoOn) {
   EXPECT_TRUE(end.stopped.empty());
   const std::string errors = errors_.str();
   EXPECT_NE(errors.find("korvel-batch: refused: picture file 'in/2.jpg': not a JPEG\n"),
-            std::string::npos) << errors;
+            std::string::npos)
+      << errors;
   EXPECT_NE(errors.find("korvel-batch: refused: 'in/4.jpg': it is inside the output folder\n"),
-            std::string::npos) << errors;
+            std::string::npos)
+      << errors;
   EXPECT_EQ(std::find(exported_.begin(), exported_.end(), "in/4.jpg"), exported_.end());
 }
 
@@ -152,7 +153,7 @@ TEST(BatchReport, LinesSummariesAndDurations) {
             "(0.0 pictures/s)");
   EXPECT_EQ(SummaryLine({.total = 0}, 0.0), "0 written in 0 s");
   const std::pair<double, const char*> durations[] = {
-      {0.4, "0 s"}, {59.4, "59 s"}, {60, "1 min 00 s"}, {3599, "59 min 59 s"},
+      {0.4, "0 s"},         {59.4, "59 s"},         {60, "1 min 00 s"}, {3599, "59 min 59 s"},
       {3600, "1 h 00 min"}, {90000, "25 h 00 min"}, {-3, "0 s"}};
   for (const auto& [seconds, said] : durations) EXPECT_EQ(Duration(seconds), said) << seconds;
 }

@@ -17,6 +17,7 @@ fail() {
 for tool in parallel convert; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (tools/install-deps.sh test)"
 done
+source_root=$(cd "$(dirname "$0")/../.." && pwd)
 batch=$(readlink -f "$1")
 sample=$(readlink -f "$2")
 work=$(mktemp -d "${TMPDIR:-/tmp}/korvel batch shards.XXXXXX")
@@ -36,13 +37,7 @@ for i in 0 1 2; do
   convert sample.bmp -crop "300x300+$((100 * i))+50" "shoot/day 2/close ups/c$i.bmp" ||
     fail "convert failed"
 done
-cat >look.korvel <<'RECIPE'
-korvel-recipe 1
-filter.color_power power=120
-fruit.apricot power=2 light=2 taste=0 contrast=0
-dyeing.tint mode=1 power=2 area=1 colour=51 mean=127.5
-RECIPE
-
+cp "$source_root/tests/batch/recipes/look.korvel" look.korvel || fail "no recipe to apply"
 "$batch" -r look.korvel -o single -j 2 shoot >single.log 2>&1 ||
   fail "the single run failed: $(cat single.log)"
 
