@@ -142,6 +142,21 @@ double FloorMs(const std::vector<fs::path>& files) {
       .count();
 }
 
+// ImageMagick's comparable chain over every picture, under GNU parallel with
+// two job slots.
+std::vector<std::string> MagickArguments(const fs::path& out,
+                                         const std::vector<fs::path>& pictures) {
+  std::vector<std::string> arguments = {"parallel", "-q", "-j", "2", "convert", "{}"};
+  for (const char* step : {"-level", "5%,95%", "-modulate", "105,120", "-fill", "#F0B080",
+                           "-colorize", "12%", "-quality", "92"}) {
+    arguments.push_back(step);
+  }
+  arguments.push_back((out / "{/}").string());
+  arguments.push_back(":::");
+  for (const fs::path& picture : pictures) arguments.push_back(picture.string());
+  return arguments;
+}
+
 void Report(benchmark::State& state, const char* name, const ProcessTiming& t) {
   state.counters[std::string(name) + "_ms"] = t.wallMs;
   state.counters[std::string(name) + "_cpu_ms"] = t.processorMs;
@@ -174,16 +189,12 @@ void BM_BatchSideBySide(benchmark::State& state) {
     one = batch("1", "batch-j1.log");
     two = batch("2", "batch-j2.log");
     // One thread per convert, as each korvel-batch worker has one: the two
-    // job slots are the two cores.
+    // job slots are the two cores. -q passes each argument as it is, the
+    // colour's '#' included, past the shell that parallel starts.
     fs::remove_all(out);
     fs::create_directories(out);
-    std::vector<std::string> arguments = {"parallel", "-j",       "2",       "convert",
-                                          "{}",       "-level",   "5%,95%",  "-modulate",
-                                          "105,120",  "-fill",    "#F0B080", "-colorize",
-                                          "12%",      "-quality", "92",      (out / "{/}").string(),
-                                          ":::"};
-    for (const fs::path& picture : pictures) arguments.push_back(picture.string());
-    magick = TimeProcess(arguments, kCache / "magick.log", {"MAGICK_THREAD_LIMIT=1"});
+    magick = TimeProcess(MagickArguments(out, pictures), kCache / "magick.log",
+                         {"MAGICK_THREAD_LIMIT=1"});
     if (magick.status != 0 || FilesIn(out) != pictures.size()) {
       state.SkipWithError(
           ("parallel convert failed; see " + (kCache / "magick.log").string()).c_str());

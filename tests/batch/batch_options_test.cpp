@@ -43,8 +43,7 @@ TEST(BatchShard, ReadsKOfNCountedFromZeroOrFromOne) {
       EXPECT_EQ(shard->index, c.index) << c.text;
       EXPECT_EQ(shard->count, c.count) << c.text;
     } else {
-      EXPECT_TRUE(shard.error().starts_with(std::string("--shard ") + c.text + ": "))
-          << shard.error();
+      EXPECT_TRUE(shard.error().starts_with(std::string("'") + c.text + "': ")) << shard.error();
     }
   }
 }

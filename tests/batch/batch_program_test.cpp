@@ -155,6 +155,14 @@ TEST_F(BatchProgramTest, ABadRecipeOrArgumentWritesNothing) {
   }
 }
 
+TEST_F(BatchProgramTest, NoPicturesFoundIsSaidButIsNoFailure) {
+  Text("empty/notes.txt", "no pictures here");
+  const BatchRun run = Run(Arguments({Path("empty").string()}));
+  EXPECT_EQ(run.status, kBatchDone);
+  EXPECT_EQ(run.errors, "korvel-batch: no pictures found in the inputs given\n");
+  EXPECT_TRUE(Contains(run.out, "korvel-batch: 0 written in")) << run.out;
+}
+
 TEST_F(BatchProgramTest, HelpAndVersionPrintAndEnd) {
   const BatchRun help = Run({"--help"});
   EXPECT_EQ(help.status, 0);

@@ -27,7 +27,7 @@ std::optional<int> WholeNumber(std::string_view text) {
 Result<Shard> ParseShard(std::string_view text) {
   const std::size_t slash = text.find('/');
   const auto refuse = [&](const std::string& why) {
-    return Result<Shard>::Fail("--shard " + std::string(text) + ": " + why);
+    return Result<Shard>::Fail("'" + std::string(text) + "': " + why);
   };
   if (slash == std::string_view::npos) return refuse("write it K/N, the K-th of N parts");
   const std::optional<int> index = WholeNumber(text.substr(0, slash));

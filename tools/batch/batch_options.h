@@ -22,7 +22,8 @@ struct Shard {
   int count = 1;
 };
 
-// "K/N", each a whole number, 1 <= N and 0 <= K <= N.
+// "K/N", each a whole number, 1 <= N and 0 <= K <= N. A refusal quotes the
+// text and says why.
 Result<Shard> ParseShard(std::string_view text);
 
 struct BatchOptions {

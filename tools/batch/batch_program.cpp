@@ -54,9 +54,9 @@ int RunBatchProgram(const std::vector<std::string>& arguments, ProgramStreams st
     streams.errors << "korvel-batch: " << recipe.error() << '\n';
     return kBatchBadUse;
   }
-  BatchPlan plan{.pictures = ShardOf(
-                     GatherPictures(options.inputs, options.outputFolder, options.settings.type),
-                     options.shard),
+  const std::vector<BatchPicture> pictures =
+      GatherPictures(options.inputs, options.outputFolder, options.settings.type);
+  BatchPlan plan{.pictures = ShardOf(pictures, options.shard),
                  .outputFolder = options.outputFolder,
                  .overwrite = options.overwrite,
                  .jobs = options.jobs};
@@ -64,6 +64,8 @@ int RunBatchProgram(const std::vector<std::string>& arguments, ProgramStreams st
     streams.errors << "korvel-batch: " << made.error() << '\n';
     return kBatchBadUse;
   }
+  // Not a mistake (a shard of a small batch may get nothing), but worth a word.
+  if (pictures.empty()) streams.errors << "korvel-batch: no pictures found in the inputs given\n";
   Reporter reporter(streams.out, streams.errors,
                     streams.terminal ? Reporter::Form::Bar : Reporter::Form::Lines,
                     streams.columns);
