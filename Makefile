@@ -70,6 +70,9 @@ fuzz:
 		$(FUZZ_DIR)/corpus-pictures fuzz/corpus-pictures fuzz/corpus
 	@$(FUZZ_DIR)/fuzz_exif_export -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 		$(FUZZ_DIR)/corpus-exif fuzz/corpus-exif fuzz/corpus-pictures
+	@mkdir -p $(FUZZ_DIR)/corpus-recipes
+	@$(FUZZ_DIR)/fuzz_recipe -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -dict=fuzz/recipe.dict \
+		$(FUZZ_DIR)/corpus-recipes fuzz/corpus-recipes
 
 screenshots: build
 	@bash tools/make-screenshots.sh $(RELEASE_DIR)

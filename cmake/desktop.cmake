@@ -40,14 +40,14 @@ function(korvel_compressed source output)
     VERBATIM)
   set(compressed_docs ${compressed_docs} ${output} PARENT_SCOPE)
 endfunction()
-foreach(program korvel-tessa korvel-replay)
+foreach(program korvel-tessa korvel-replay korvel-batch)
   configure_file(docs/man/${program}.1.in ${PROJECT_BINARY_DIR}/man/${program}.1 @ONLY)
   korvel_compressed(${PROJECT_BINARY_DIR}/man/${program}.1 ${PROJECT_BINARY_DIR}/man/${program}.1.gz)
 endforeach()
 korvel_compressed(${PROJECT_SOURCE_DIR}/docs/changelog ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_target(korvel_desktop_files ALL DEPENDS ${icon_files} ${compressed_docs})
 
-install(TARGETS korvel-tessa korvel-replay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS korvel-tessa korvel-replay korvel-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${KORVEL_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size IN LISTS KORVEL_ICON_SIZES)
   install(FILES ${KORVEL_ICON_DIR}/korvel-tessa-${size}.png
@@ -59,6 +59,7 @@ install(FILES ${KORVEL_ICON_DIR}/korvel-tessa.svg
 install(FILES ${PROJECT_BINARY_DIR}/desktop/${KORVEL_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_BINARY_DIR}/man/korvel-tessa.1.gz ${PROJECT_BINARY_DIR}/man/korvel-replay.1.gz
+  ${PROJECT_BINARY_DIR}/man/korvel-batch.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${KORVEL_DOC_DIR})
 install(FILES LICENSE DESTINATION ${KORVEL_DOC_DIR} RENAME copyright)

@@ -2,6 +2,7 @@
 // named transform with named numbers, and the text file that carries them.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +49,11 @@ struct TransformRule {
 // version ("korvel-recipe 1").
 inline constexpr std::string_view kRecipeFormatName = "korvel-recipe";
 inline constexpr int kRecipeFormatVersion = 1;
+
+// A recipe is a few lines written by the program or by hand; anything far
+// larger is not a recipe, and is refused before it is read.
+inline constexpr std::size_t kMaxRecipeBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxRecipeLineBytes = 4096;
 
 // Reads a recipe's text against the transforms this program knows. A refusal
 // names the line and the reason ("line 3: unknown transform 'filter.glow'").

@@ -9,8 +9,10 @@ run=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libfontconfig-
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libcli11-dev fonts-ipafont-gothic
   libheif-dev libwebp-dev libtiff-dev liblcms2-dev)
 # The tests, the window's end-to-end tests under a virtual X server included.
-test=("${run[@]}" libgtest-dev libexif-dev xvfb xdotool x11-apps x11-utils imagemagick)
-bench=("${run[@]}" libbenchmark-dev)
+# GNU parallel runs the shards of a batch as docs/batch.md shows.
+test=("${run[@]}" libgtest-dev libexif-dev xvfb xdotool x11-apps x11-utils imagemagick parallel)
+# The batch benchmark sets korvel-batch beside ImageMagick under GNU parallel.
+bench=("${run[@]}" libbenchmark-dev imagemagick parallel)
 fuzz=("${run[@]}" clang libexif-dev)
 # The Debian package: dpkg-shlibdeps finds its dependencies.
 deb=("${run[@]}" dpkg-dev)

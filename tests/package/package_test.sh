@@ -3,7 +3,8 @@
 # warnings are listed), its dependencies Debian's runtime packages, every
 # file under /usr; unpacked into a scratch root, its desktop entry, metainfo,
 # icons and man pages valid; the installed korvel-replay runs a session that
-# gives the same shot as the build's, the installed korvel-tessa answers
+# gives the same shot as the build's, the installed korvel-batch the same
+# result of a recipe as the build's, the installed korvel-tessa answers
 # --version, and starts on a picture under Xvfb with its class and icon.
 # Installed with cmake --install instead, every file lands under the prefix.
 # Usage: package_test.sh <build folder holding package/korvel-tessa_*.deb>
@@ -78,7 +79,7 @@ for size in 48 128 256; do
     fail "$png is missing or not $size x $size"
 done
 grep -q '<svg' "$share/icons/hicolor/scalable/apps/korvel-tessa.svg" || fail "no SVG icon"
-for page in korvel-tessa korvel-replay; do
+for page in korvel-tessa korvel-replay korvel-batch; do
   file="$share/man/man1/$page.1.gz"
   [ -f "$file" ] || fail "no man page $file"
   complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >/dev/null)
@@ -110,6 +111,18 @@ session "$build/korvel-replay" "$work/built.png" || fail "the build's korvel-rep
 cmp -s "$work/installed.png" "$work/built.png" ||
   fail "the installed korvel-replay's shot differs from the build's"
 echo "  ok: the installed korvel-replay gives the build's shot of a K.eye pass"
+
+# The installed korvel-batch gives the build's result of one recipe.
+said=$("$root/usr/bin/korvel-batch" --version) || fail "the installed korvel-batch --version failed"
+[ "$said" = "korvel-batch $version" ] || fail "korvel-batch --version said '$said'"
+cp "$source_root/tests/batch/recipes/look.korvel" "$work/look.korvel"
+"$root/usr/bin/korvel-batch" -r "$work/look.korvel" -o "$work/installed" "$work/sample.bmp" \
+  >/dev/null || fail "the installed korvel-batch could not apply a recipe"
+"$build/korvel-batch" -r "$work/look.korvel" -o "$work/built" "$work/sample.bmp" >/dev/null ||
+  fail "the build's korvel-batch could not apply a recipe"
+cmp -s "$work/installed/sample.jpg" "$work/built/sample.jpg" ||
+  fail "the installed korvel-batch's result differs from the build's"
+echo "  ok: the installed korvel-batch says '$said' and gives the build's result"
 
 bash "$source_root/tests/e2e/window_identity_test.sh" "$root/usr/bin/korvel-tessa" "$entry" \
   "$share/icons/hicolor/48x48/apps/korvel-tessa.png" || fail "the installed window"
