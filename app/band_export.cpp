@@ -132,9 +132,8 @@ Result<void> WriteBandedExport(const BandedExport& job, const std::filesystem::p
       output,
       [&](FileSink& file) {
         const Result<std::uint64_t> encoded =
-            Encode(job, settings, exif, [&](std::span<const std::uint8_t> bytes) {
-              return file.Write(bytes);
-            });
+            Encode(job, settings, exif,
+                   [&](std::span<const std::uint8_t> bytes) { return file.Write(bytes); });
         return encoded ? Result<void>::Ok() : Result<void>::Fail(encoded.error());
       },
       job.language);

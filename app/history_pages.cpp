@@ -33,7 +33,8 @@ constexpr std::array<PageEnd, 6> kPageEnds{{
 
 std::optional<HistoryEnd> PageEndsHistory(int pageId) {
   for (const PageEnd& end : kPageEnds) {
-    if (end.pageId == pageId) return HistoryEnd{std::string(end.japanese), std::string(end.english)};
+    if (end.pageId == pageId)
+      return HistoryEnd{std::string(end.japanese), std::string(end.english)};
   }
   return std::nullopt;
 }

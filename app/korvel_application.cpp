@@ -1,9 +1,8 @@
 // Message dispatch and the close sequence.
 #include "app/korvel_application.h"
 
-#include "app/history_pages.h"
-
 #include "app/application.h"
+#include "app/history_pages.h"
 #include "app/pages.h"
 #include "ui/layout.h"
 #include "ui/picture_files.h"

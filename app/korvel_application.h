@@ -39,6 +39,7 @@ class KorvelApplication : public WindowProcedure {
   AppState& State() { return state_; }
   ImagePlanes& Planes() { return *planes_; }
   const Dib& CanvasBitmap() const { return canvas_; }
+  FullSizeExporter& FullSize() { return fullSize_; }
 
  private:
   PageContext ContextFor(WindowHost& host) {

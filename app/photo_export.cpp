@@ -17,8 +17,8 @@ Result<FullSizePicture> DecodeFullSizeFile(const std::filesystem::path& input) {
   if (!file) return Result<FullSizePicture>::Fail(file.error());
   Result<FullSizePicture> picture = DecodeFullSizePicture(file.value());
   if (!picture) {
-    return Result<FullSizePicture>::Fail("picture file '" + input.string() + "': " +
-                                         picture.error());
+    return Result<FullSizePicture>::Fail("picture file '" + input.string() +
+                                         "': " + picture.error());
   }
   return picture;
 }

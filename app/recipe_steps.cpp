@@ -84,7 +84,8 @@ Result<std::vector<BoundStep>> BindRecipe(const Recipe& recipe) {
     const auto found = std::find_if(known.begin(), known.end(), [&](const StepTransform& t) {
       return t.rule.name == step.transform;
     });
-    if (found == known.end()) return Bound::Fail(place + "unknown transform " + Quoted(step.transform));
+    if (found == known.end())
+      return Bound::Fail(place + "unknown transform " + Quoted(step.transform));
     const std::string refusal = StepRefusal(*found, step);
     if (!refusal.empty()) return Bound::Fail(place + refusal);
     bound.push_back({&*found, step});

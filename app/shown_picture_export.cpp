@@ -46,8 +46,8 @@ Result<PictureExtent> UprightSizeOf(std::span<const std::uint8_t> file) {
 }
 
 std::string Unavailable(Language language, std::string_view reason) {
-  return std::string(Pick(language, "元の大きさでは保存できません: ",
-                          "The full size cannot be saved: ")) +
+  return std::string(
+             Pick(language, "元の大きさでは保存できません: ", "The full size cannot be saved: ")) +
          std::string(reason);
 }
 
@@ -60,18 +60,17 @@ Result<History> ShownPictureExporter::ReplayableHistory() const {
     return Result<History>::Fail(end->In(language));
   }
   if (!history) {
-    return Result<History>::Fail(std::string(
-        Pick(language, "画像が開かれていません", "no picture file is open")));
+    return Result<History>::Fail(
+        std::string(Pick(language, "画像が開かれていません", "no picture file is open")));
   }
   if (history->end) return Result<History>::Fail(history->end->In(language));
   const FileIdentity& origin = history->origin;
   const Result<FileIdentity> now = IdentityOfFile(origin.path, language);
   if (!now) return Result<History>::Fail(origin.path + ": " + now.error());
   if (!(now.value() == origin)) {
-    return Result<History>::Fail(
-        origin.path + ": " +
-        std::string(Pick(language, "開いた後にファイルが変更されています",
-                         "the file has changed since it was opened")));
+    return Result<History>::Fail(origin.path + ": " +
+                                 std::string(Pick(language, "開いた後にファイルが変更されています",
+                                                  "the file has changed since it was opened")));
   }
   return Result<History>::Ok(history);
 }

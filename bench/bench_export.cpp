@@ -65,8 +65,7 @@ korvel::Recipe Look() {
   return {{
       {"filter.light_core", {{"start", 12}, {"end", 240}, {"blank", 0}}},
       {"filter.color_power", {{"red", 160}, {"green", 160}, {"blue", 160}}},
-      {"dyeing.tint",
-       {{"mode", 1}, {"power", 2}, {"base", 3}, {"area", 1}, {"colour", 51}}},
+      {"dyeing.tint", {{"mode", 1}, {"power", 2}, {"base", 3}, {"area", 1}, {"colour", 51}}},
   }};
 }
 

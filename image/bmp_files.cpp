@@ -84,8 +84,8 @@ Result<void> WriteKeepFile(const std::filesystem::path& file, KeepSource source,
   // picture as opened.
   const PlaneHistories& histories = planes.histories;
   if (written) {
-    histories.RememberKeep(file, source == KeepSource::CanvasBytes ? histories.opened
-                                                                   : histories.work);
+    histories.RememberKeep(file,
+                           source == KeepSource::CanvasBytes ? histories.opened : histories.work);
   }
   return written;
 }

@@ -68,12 +68,10 @@ void PlaneHistories::EndBoth(const HistoryEnd& reason) {
   saved = Ended(saved, reason);
 }
 
-void PlaneHistories::RememberKeep(const std::filesystem::path& file,
-                                  const History& history) const {
+void PlaneHistories::RememberKeep(const std::filesystem::path& file, const History& history) const {
   const Result<FileIdentity> written = IdentityOfFile(file);
-  std::erase_if(keeps, [&](const KeptHistory& kept) {
-    return kept.file.path == AbsoluteText(file);
-  });
+  std::erase_if(keeps,
+                [&](const KeptHistory& kept) { return kept.file.path == AbsoluteText(file); });
   if (written) keeps.push_back({written.value(), history});
 }
 

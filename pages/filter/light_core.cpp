@@ -42,7 +42,8 @@ void LightCoreMapping(PlaneSetView planes, int start, int end, bool blank) {
     const PlaneView& plane = planes.Channel(channel);
     for (int y = 0; y < plane.height; ++y) {
       std::int32_t* row = plane.Row(y);
-      for (int x = 0; x < plane.width; ++x) row[x] = mapped[static_cast<std::size_t>(row[x] & 0xff)];
+      for (int x = 0; x < plane.width; ++x)
+        row[x] = mapped[static_cast<std::size_t>(row[x] & 0xff)];
     }
   }
 }

@@ -204,7 +204,8 @@ std::span<const ControlRow<FruitPageState>> FruitPageControls() {
 void PaintFruitPage(PagePaint& paint, FruitPageState& fruit) {
   DrawRows<FruitPageState>(paint, fruit, kFruitControls, DrawPhase::BeforeCanvas);
   RenderSource(paint, fruit);
-  FinishColourToolPaint<FruitPageState>(paint, fruit, kFruitControls, kMapSourceSlot, DrawIntroduction);
+  FinishColourToolPaint<FruitPageState>(paint, fruit, kFruitControls, kMapSourceSlot,
+                                        DrawIntroduction);
 }
 
 bool ClickFruitPage(PageContext& context, FruitPageState& fruit, int x, int y) {
