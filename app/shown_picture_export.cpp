@@ -110,6 +110,13 @@ Result<void> ShownPictureExporter::Export(const std::filesystem::path& path,
   const Language language = shared_.UiLanguage;
   const Result<History> history = ReplayableHistory();
   if (!history) return Result<void>::Fail(Unavailable(language, history.error()));
+  // The recipe's text form is not part of this program yet: saying so
+  // beats a picture saved without the file the user asked for beside it.
+  if (settings.recipeBeside) {
+    return Result<void>::Fail(
+        Unavailable(language, Pick(language, "レシピはまだ書き出せません",
+                                   "the recipe cannot be written beside the picture yet")));
+  }
   const PictureHistory& shown = *history.value();
   const Result<std::vector<BoundStep>> steps = BindRecipe(Recipe{shown.steps});
   if (!steps) return Result<void>::Fail(Unavailable(language, steps.error()));

@@ -4,6 +4,9 @@
 // refusals say why and write nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -224,6 +227,53 @@ TEST(KeepHistory, AKeepFileChangedOnDiskEndsTheHistoryReadFromIt) {
   ASSERT_TRUE(ReadKeepFileIntoWork(keep, *planes, Language::English));
   ASSERT_TRUE(planes->histories.work);
   EXPECT_TRUE(planes->histories.work->end);
+}
+
+// A picture fitted to half its size: the full size averaged over each 2 x 2
+// block stays close to the canvas-size save of the same look.
+TEST(FittedFullSize, AveragedDownItIsCloseToTheCanvasSave) {
+  TempFolder folder;
+  const std::filesystem::path original = folder / "photo.png";
+  WriteBytes(original.string(), EncodeRgbPng(1920, 1280, [](int x, int y) {
+               return Rgb((x / 3 + y / 5) % 256, (x / 4 * 3 + y / 2) % 256,
+                          (x * y / 4000 + 40) % 256);
+             }));
+  AppSession session;
+  session.Start(original.string());
+  session.Shared().UiLanguage = Language::English;
+  session.OpenPage(kPageDyeing);
+  session.Click(40, 403);  // red
+  const FullSizeOffer offer = session.app.FullSize().Offer();
+  ASSERT_TRUE(offer.available) << offer.reason;
+  ASSERT_EQ(offer.width, 1920);
+  const std::filesystem::path output = folder / "full.png";
+  ASSERT_TRUE(session.app.FullSize().Export(output, {.type = ExportType::Png}, {}).ok());
+  const Dib full = Decoded(output);
+  const PlaneSet& work = session.app.Planes().work;
+  // The canvas's whitened last column and bottom row are left out.
+  std::vector<double> differences;
+  double sum[3] = {0, 0, 0};
+  for (int y = 0; y < 639; ++y) {
+    for (int x = 0; x < 959; ++x) {
+      const std::size_t index = static_cast<std::size_t>(kCanvasHeight - 1 - y) * kCanvasWidth + x;
+      for (int c = 0; c < 3; ++c) {
+        int block = 0;
+        for (int dy = 0; dy < 2; ++dy) {
+          for (int dx = 0; dx < 2; ++dx) block += full.ScreenRow(2 * y + dy)[(2 * x + dx) * 3 + c];
+        }
+        const double difference = std::abs(block / 4.0 - (work.Channel(c)[index] & 0xff));
+        sum[c] += difference;
+        differences.push_back(difference);
+      }
+    }
+  }
+  std::sort(differences.begin(), differences.end());
+  const double pixels = 639.0 * 959.0;
+  const double p99 = differences[differences.size() * 99 / 100];
+  std::printf(
+      "fitted 1920 x 1280 -> 960 x 640, dyeing red: mean %.3f %.3f %.3f (b g r), 99th %.2f\n",
+      sum[0] / pixels, sum[1] / pixels, sum[2] / pixels, p99);
+  for (int c = 0; c < 3; ++c) EXPECT_LE(sum[c] / pixels, 1.5) << "channel " << c;
 }
 
 }  // namespace
