@@ -230,31 +230,28 @@ TEST(KeepHistory, AKeepFileChangedOnDiskEndsTheHistoryReadFromIt) {
 }
 
 // A picture fitted to half its size: the full size averaged over each 2 x 2
-// block stays close to the canvas-size save of the same look.
-TEST(FittedFullSize, AveragedDownItIsCloseToTheCanvasSave) {
-  TempFolder folder;
-  const std::filesystem::path original = folder / "photo.png";
-  WriteBytes(original.string(), EncodeRgbPng(1920, 1280, [](int x, int y) {
-               return Rgb((x / 3 + y / 5) % 256, (x / 4 * 3 + y / 2) % 256,
-                          (x * y / 4000 + 40) % 256);
-             }));
-  AppSession session;
-  session.Start(original.string());
-  session.Shared().UiLanguage = Language::English;
-  session.OpenPage(kPageDyeing);
-  session.Click(40, 403);  // red
-  const FullSizeOffer offer = session.app.FullSize().Offer();
-  ASSERT_TRUE(offer.available) << offer.reason;
-  ASSERT_EQ(offer.width, 1920);
-  const std::filesystem::path output = folder / "full.png";
-  ASSERT_TRUE(session.app.FullSize().Export(output, {.type = ExportType::Png}, {}).ok());
-  const Dib full = Decoded(output);
-  const PlaneSet& work = session.app.Planes().work;
-  // The canvas's whitened last column and bottom row are left out.
+// block stays close to the canvas-size save of the same look, page by page.
+struct FittedCase {
+  int pageId;
+  Point control;
+  const char* look;
+};
+
+// Mean absolute difference per channel (blue, green, red) and the 99th
+// percentile over all channels, the canvas's whitened last column and
+// bottom row left out.
+struct Fidelity {
+  double mean[3] = {0, 0, 0};
+  double p99 = 0;
+};
+
+Fidelity AveragedDownAgainstCanvas(const Dib& full, const PlaneSet& work) {
+  constexpr int kWidth = 959, kHeight = 639;
   std::vector<double> differences;
-  double sum[3] = {0, 0, 0};
-  for (int y = 0; y < 639; ++y) {
-    for (int x = 0; x < 959; ++x) {
+  differences.reserve(static_cast<std::size_t>(kWidth) * kHeight * 3);
+  Fidelity f;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
       const std::size_t index = static_cast<std::size_t>(kCanvasHeight - 1 - y) * kCanvasWidth + x;
       for (int c = 0; c < 3; ++c) {
         int block = 0;
@@ -262,18 +259,47 @@ TEST(FittedFullSize, AveragedDownItIsCloseToTheCanvasSave) {
           for (int dx = 0; dx < 2; ++dx) block += full.ScreenRow(2 * y + dy)[(2 * x + dx) * 3 + c];
         }
         const double difference = std::abs(block / 4.0 - (work.Channel(c)[index] & 0xff));
-        sum[c] += difference;
+        f.mean[c] += difference;
         differences.push_back(difference);
       }
     }
   }
+  for (double& m : f.mean) m /= static_cast<double>(kWidth) * kHeight;
   std::sort(differences.begin(), differences.end());
-  const double pixels = 639.0 * 959.0;
-  const double p99 = differences[differences.size() * 99 / 100];
-  std::printf(
-      "fitted 1920 x 1280 -> 960 x 640, dyeing red: mean %.3f %.3f %.3f (b g r), 99th %.2f\n",
-      sum[0] / pixels, sum[1] / pixels, sum[2] / pixels, p99);
-  for (int c = 0; c < 3; ++c) EXPECT_LE(sum[c] / pixels, 1.5) << "channel " << c;
+  f.p99 = differences[differences.size() * 99 / 100];
+  return f;
+}
+
+TEST(FittedFullSize, AveragedDownItIsCloseToTheCanvasSave) {
+  TempFolder folder;
+  const std::filesystem::path original = folder / "photo.png";
+  WriteBytes(original.string(), EncodeRgbPng(1920, 1280, [](int x, int y) {
+               return Rgb((x / 3 + y / 5) % 256, (x / 4 * 3 + y / 2) % 256,
+                          (x * y / 4000 + 40) % 256);
+             }));
+  const FittedCase cases[] = {
+      {kPageFruit, {40, 455}, "Fruit apricot"},
+      {kPageDyeing, {40, 403}, "Dyeing red"},
+      {kPageDark, {40, 221}, "Dark darken quarter 1"},
+  };
+  for (const FittedCase& c : cases) {
+    AppSession session;
+    session.Start(original.string());
+    session.Shared().UiLanguage = Language::English;
+    session.OpenPage(c.pageId);
+    session.Click(c.control.x, c.control.y);
+    const FullSizeOffer offer = session.app.FullSize().Offer();
+    ASSERT_TRUE(offer.available) << c.look << ": " << offer.reason;
+    ASSERT_EQ(offer.width, 1920);
+    const std::filesystem::path output = folder / "full.png";
+    ASSERT_TRUE(session.app.FullSize().Export(output, {.type = ExportType::Png}, {}).ok());
+    const Fidelity f = AveragedDownAgainstCanvas(Decoded(output), session.app.Planes().work);
+    std::printf("%s, 1920 x 1280 fitted to 960 x 640: mean %.3f %.3f %.3f (b g r), 99th %.2f\n",
+                c.look, f.mean[0], f.mean[1], f.mean[2], f.p99);
+    for (int channel = 0; channel < 3; ++channel) {
+      EXPECT_LE(f.mean[channel], 1.5) << c.look << ", channel " << channel;
+    }
+  }
 }
 
 }  // namespace
