@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <vector>
 
 #include "image/bmp_files.h"
@@ -30,9 +31,18 @@ void MakeRows(const Dib& upright, std::span<const BoundStep> steps, int first, i
   RunSteps(steps, view);
   for (int y = 0; y < count; ++y) {
     std::uint8_t* row = out + static_cast<std::size_t>(y) * width * 3;
-    PlaneRowToBgr(view.blue.Row(y), view.green.Row(y), view.red.Row(y), row, width);
-    if (!rgb) continue;
-    for (int x = 0; x < width; ++x) std::swap(row[x * 3], row[x * 3 + 2]);
+    if (!rgb) {
+      PlaneRowToBgr(view.blue.Row(y), view.green.Row(y), view.red.Row(y), row, width);
+      continue;
+    }
+    const std::int32_t* red = view.red.Row(y);
+    const std::int32_t* green = view.green.Row(y);
+    const std::int32_t* blue = view.blue.Row(y);
+    for (int x = 0; x < width; ++x) {  // the low 8 bits, as the canvas keeps them
+      row[x * 3] = static_cast<std::uint8_t>(red[x]);
+      row[x * 3 + 1] = static_cast<std::uint8_t>(green[x]);
+      row[x * 3 + 2] = static_cast<std::uint8_t>(blue[x]);
+    }
   }
 }
 
@@ -46,15 +56,54 @@ std::vector<std::uint8_t> ExportExif(const FullSizePicture& picture) {
   return std::move(exif.value());
 }
 
-RgbBands BandsOf(const BandedExport& job, int& done) {
+// The next band is made on another core while the encoder, on the calling
+// thread, takes the current one: the encoding, which cannot be shared out,
+// then hides the steps' time. The first band is shared out over the pool.
+class BandsAhead {
+ public:
+  explicit BandsAhead(const BandedExport& job)
+      : job_(job), rowBytes_(static_cast<std::size_t>(job.picture.upright.width) * 3) {}
+  ~BandsAhead() {
+    if (ahead_.valid()) ahead_.wait();
+  }
+  BandsAhead(const BandsAhead&) = delete;
+  BandsAhead& operator=(const BandsAhead&) = delete;
+
+  void Fill(int first, int count, std::span<std::uint8_t> rgb) {
+    const Dib& upright = job_.picture.upright;
+    if (ahead_.valid() && aheadFirst_ == first) {
+      ahead_.get();
+      std::copy_n(next_.begin(), rowBytes_ * count, rgb.begin());
+    } else {
+      MakeBand(upright, job_.steps, first, count, rgb, true, job_.workers);
+    }
+    const int nextFirst = first + count;
+    const int nextCount = std::min(count, upright.height - nextFirst);
+    if (nextCount <= 0) return;
+    next_.resize(rowBytes_ * nextCount);
+    aheadFirst_ = nextFirst;
+    ahead_ = std::async(std::launch::async, [this, nextFirst, nextCount] {
+      MakeRows(job_.picture.upright, job_.steps, nextFirst, nextCount, next_.data(), true);
+    });
+  }
+
+ private:
+  const BandedExport& job_;
+  std::size_t rowBytes_;
+  std::vector<std::uint8_t> next_;
+  int aheadFirst_ = -1;
+  std::future<void> ahead_;
+};
+
+RgbBands BandsOf(const BandedExport& job, BandsAhead& ahead, int& done) {
   const Dib& upright = job.picture.upright;
   const int total = (upright.height + kExportBandRows - 1) / kExportBandRows;
   RgbBands bands;
   bands.width = upright.width;
   bands.height = upright.height;
   bands.bandRows = kExportBandRows;
-  bands.fill = [&job, &upright, &done, total](int first, int count, std::span<std::uint8_t> rgb) {
-    MakeBand(upright, job.steps, first, count, rgb, true, job.workers);
+  bands.fill = [&job, &ahead, &done, total](int first, int count, std::span<std::uint8_t> rgb) {
+    ahead.Fill(first, count, rgb);
     if (job.progress) job.progress(++done, total);
     return true;
   };
@@ -97,12 +146,13 @@ Result<std::uint64_t> EncodeBmp(const BandedExport& job, const ByteSink& sink) {
 Result<std::uint64_t> Encode(const BandedExport& job, const ExportSettings& settings,
                              const std::vector<std::uint8_t>& exif, const ByteSink& sink) {
   int done = 0;
+  BandsAhead ahead(job);
   switch (settings.type) {
     case ExportType::Jpeg:
-      return EncodeJpegPicture(BandsOf(job, done), {.quality = settings.quality, .exif = exif},
-                               sink);
+      return EncodeJpegPicture(BandsOf(job, ahead, done),
+                               {.quality = settings.quality, .exif = exif}, sink);
     case ExportType::Png:
-      return EncodePngPicture(BandsOf(job, done), {.exif = exif}, sink);
+      return EncodePngPicture(BandsOf(job, ahead, done), {.exif = exif}, sink);
     case ExportType::Bmp:
       break;
   }
