@@ -2,6 +2,7 @@
 #include "app/korvel_application.h"
 
 #include "app/application.h"
+#include "app/history_pages.h"
 #include "app/pages.h"
 #include "ui/layout.h"
 #include "ui/picture_files.h"
@@ -86,6 +87,13 @@ void AppPageLinks::EnterPage(PageContext& context, int pageId) {
   state_.shared.PageId = pageId;
   // No page's entry wants the K.eye page's recall of its entry keep.
   state_.shared.RecallRequest = false;
+  // A page whose changes are not recorded ends the picture's history both
+  // when it is entered and when it is left, whatever it read meanwhile.
+  for (const int side : {from, pageId}) {
+    if (const std::optional<HistoryEnd> end = PageEndsHistory(side)) {
+      context.planes.histories.EndBoth(*end);
+    }
+  }
   entered->enter(context, state_, from);
 }
 

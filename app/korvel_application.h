@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/pages.h"
+#include "app/shown_picture_export.h"
 #include "app/state.h"
 #include "platform/bmp_decoder.h"
 #include "platform/picture_cache.h"
@@ -38,10 +39,11 @@ class KorvelApplication : public WindowProcedure {
   AppState& State() { return state_; }
   ImagePlanes& Planes() { return *planes_; }
   const Dib& CanvasBitmap() const { return canvas_; }
+  FullSizeExporter& FullSize() { return fullSize_; }
 
  private:
   PageContext ContextFor(WindowHost& host) {
-    return {state_.shared, *planes_, state_.stats, host, links_, PageTabs()};
+    return {state_.shared, *planes_, state_.stats, host, links_, PageTabs(), &fullSize_};
   }
   void OnLeftButtonDown(WindowHost& host, int x, int y);
   void StorePointerHeld(int x, int y);
@@ -54,6 +56,7 @@ class KorvelApplication : public WindowProcedure {
   void WriteRequestedKeeps(WindowHost& host);
   void SayPictureRefused(WindowHost& host, const std::string& reason);
   void SayColourNote(WindowHost& host, const std::string& note);
+  void TakeUpOpenedFile(const std::string& path, int fittedWidth, int fittedHeight);
 
   AppState state_;
   AppPageLinks links_{state_};
@@ -70,6 +73,7 @@ class KorvelApplication : public WindowProcedure {
   // Likewise for a picture shown without its colour profile.
   std::string colourNoteShownFor_;
   WorkerPool workers_;  // started once, one thread per core
+  ShownPictureExporter fullSize_{state_.shared, *planes_, workers_};
 };
 
 }  // namespace korvel

@@ -160,11 +160,30 @@ const Dib* KorvelApplication::LoadPictureAndCanvas(WindowHost& host) {
     s.LastPictureHeight = cappedHeight;
     s.FirstCapture = CaptureStep::Wanted;
   }
+  TakeUpOpenedFile(s.CurrentImageFile, loaded->storedWidth, loaded->storedHeight);
   const Dib& picture = loaded->topLeft;
   CopyPictureToCanvas(picture, canvas_);
   WhitenMargins(CanvasBytes(canvas_.bytes.data(), kCanvasBytes), pictureWidth, pictureHeight,
                 kCanvasWidth, kCanvasHeight);
   return &picture;
+}
+
+// The canvas holds the picture as opened at the start of every paint; a file
+// changed on disk since is a new origin for what is made from it from now on.
+void KorvelApplication::TakeUpOpenedFile(const std::string& path, int fittedWidth,
+                                         int fittedHeight) {
+  PlaneHistories& histories = planes_->histories;
+  const Result<FileIdentity> identity = IdentityOfFile(path);
+  if (!identity) {
+    histories.opened.reset();
+    return;
+  }
+  const History& opened = histories.opened;
+  if (opened && opened->origin == identity.value() && opened->fittedWidth == fittedWidth &&
+      opened->fittedHeight == fittedHeight) {
+    return;
+  }
+  histories.opened = OpenedHistory(identity.value(), fittedWidth, fittedHeight);
 }
 
 void KorvelApplication::WriteRequestedKeeps(WindowHost& host) {
@@ -197,6 +216,7 @@ void KorvelApplication::PaintCycle(WindowHost& host) {
       s.LightCoreMode == CoreMode::Idle) {
     LoadSavedFromBitmap(*planes_, fresh, kCanvasWidth, kCanvasHeight);
     LoadWorkFromBitmap(*planes_, fresh, kCanvasWidth, kCanvasHeight);
+    planes_->histories.work = planes_->histories.saved = planes_->histories.opened;
     s.FirstCapture = CaptureStep::Done;
     s.LightCoreMode = kCaptureLock;
   }

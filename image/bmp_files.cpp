@@ -34,7 +34,9 @@ std::string ShortKeepFileReason(long long size, Language language) {
 }  // namespace
 
 std::vector<std::uint8_t> BmpHeaders(int width, int height, int reserved1) {
-  const std::uint32_t imageSize = 3u * static_cast<std::uint32_t>(width) * height;
+  // Rows are padded to 4 bytes; the program's own pictures need none.
+  const std::uint32_t rowBytes = (3u * static_cast<std::uint32_t>(width) + 3u) & ~3u;
+  const std::uint32_t imageSize = rowBytes * static_cast<std::uint32_t>(height);
   std::vector<std::uint8_t> out;
   out.reserve(kBmpHeadersSize);
   out.push_back('B');                               // type
@@ -76,8 +78,16 @@ std::vector<std::uint8_t> EncodeKeepFile(KeepSource source, ConstCanvasBytes can
 Result<void> WriteKeepFile(const std::filesystem::path& file, KeepSource source,
                            ConstCanvasBytes canvas, const ImagePlanes& planes, int viewScale,
                            Language language) {
-  return WriteFileAtomically(file, EncodeKeepFile(source, canvas, planes, viewScale), language,
-                             Durability::SessionFile);
+  Result<void> written = WriteFileAtomically(
+      file, EncodeKeepFile(source, canvas, planes, viewScale), language, Durability::SessionFile);
+  // Canvas bytes are kept at the start of a paint, when they hold the
+  // picture as opened.
+  const PlaneHistories& histories = planes.histories;
+  if (written) {
+    histories.RememberKeep(file,
+                           source == KeepSource::CanvasBytes ? histories.opened : histories.work);
+  }
+  return written;
 }
 
 Result<void> ReadKeepFileIntoWork(const std::filesystem::path& file, ImagePlanes& planes,
@@ -92,6 +102,7 @@ Result<void> ReadKeepFileIntoWork(const std::filesystem::path& file, ImagePlanes
   }
   LoadWorkFromBitmap(planes, ConstCanvasBytes(bytes.data() + kBmpHeadersSize, kCanvasBytes),
                      kCanvasWidth, kCanvasHeight);
+  planes.histories.work = planes.histories.OfKeep(file);
   return Result<void>::Ok();
 }
 

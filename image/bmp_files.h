@@ -22,7 +22,8 @@ inline constexpr std::string_view kReadFailedCaption = "pool Get Bmp 関数";
 constexpr int kBmpHeadersSize = 54;
 
 // File header and 40-byte info header of an uncompressed bottom-up 24-bit
-// picture whose width is a multiple of 4 (so rows need no padding).
+// picture, rows padded to 4 bytes (none for a width that is a multiple of 4),
+// smaller than 4 GB.
 std::vector<std::uint8_t> BmpHeaders(int width, int height, int reserved1);
 
 // The path as the user would find it: absolute where it can be made so.

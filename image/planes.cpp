@@ -37,10 +37,12 @@ void WhitenPixel(CanvasBytes bytes, std::size_t index) {
 
 void SaveWorkPlanes(ImagePlanes& planes, int width, int height) {
   CopyPlanes(planes.work, planes.saved, width, height);
+  planes.histories.saved = planes.histories.work;
 }
 
 void RestoreWorkPlanes(ImagePlanes& planes, int width, int height) {
   CopyPlanes(planes.saved, planes.work, width, height);
+  planes.histories.work = planes.histories.saved;
 }
 
 void LoadWorkFromBitmap(ImagePlanes& planes, ConstCanvasBytes bytes, int width, int height) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "image/picture_history.h"
+
 namespace korvel {
 
 constexpr int kCanvasWidth = 960;
@@ -34,6 +36,10 @@ struct PlaneSet {
 struct ImagePlanes {
   PlaneSet work;   // WorkPlanes: transformed, stored and shown
   PlaneSet saved;  // SavedPlanes: the snapshot a page starts again from
+  // How each set was made from the opened file. The copies between the sets
+  // carry it along; loading canvas bytes leaves it to the caller, who knows
+  // what the bytes hold.
+  PlaneHistories histories;
 };
 
 using CanvasBytes = std::span<std::uint8_t>;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "image/luminance.h"
+#include "pages/dark/dark_steps.h"
 
 namespace korvel {
 namespace {
@@ -157,7 +158,9 @@ void DarkPaintPass(ImagePlanes& planes, int width, int height, const DarkState& 
                    bool& transformActive, bool keepOrSavePending) {
   if (state.DarkPlus == kDarkOnly) RestoreWorkPlanes(planes, width, height);
   if (state.DarkPlus == kDarkPlus && keepOrSavePending) transformActive = false;
-  if (transformActive) DarkChange(ViewOf(planes.work, width, height), state);
+  if (!transformActive) return;
+  DarkChange(ViewOf(planes.work, width, height), state);
+  planes.histories.Step(DarkStep(state));
 }
 
 void DarkResetMark(ImagePlanes& planes, int width, int height, DarkState& state,

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "image/luminance.h"
+#include "pages/dyeing/dyeing_steps.h"
 
 namespace korvel {
 namespace {
@@ -205,7 +206,9 @@ void DyeingPaintPass(ImagePlanes& planes, int width, int height, const DyeingSta
                      bool& transformActive, bool keepOrSavePending) {
   if (state.DyePlus == kDyeOnly) RestoreWorkPlanes(planes, width, height);
   if (state.DyePlus == kDyePlus && keepOrSavePending) transformActive = false;
-  if (transformActive) DyeingTint(ViewOf(planes.work, width, height), state);
+  if (!transformActive) return;
+  DyeingTint(ViewOf(planes.work, width, height), state);
+  planes.histories.Step(DyeingStep(state));
 }
 
 void DyeingResetMark(ImagePlanes& planes, int width, int height, DyeingState& state,

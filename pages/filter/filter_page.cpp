@@ -9,6 +9,7 @@
 #include "image/keep_slots.h"
 #include "pages/filter/color_power.h"
 #include "pages/filter/filter_clicks.h"
+#include "pages/filter/filter_steps.h"
 #include "pages/filter/filter_widgets.h"
 #include "pages/filter/light_core.h"
 #include "ui/control_rows.h"
@@ -239,7 +240,8 @@ void RenderSource(PagePaint& paint, FilterPageState& s) {
   RestoreWorkPlanes(paint.planes, kCanvasWidth, kCanvasHeight);
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   if (s.LightCoreMode == CoreMode::On) {
-    LightCore(ViewOf(paint.planes.work), s.CoreStart, s.CoreEnd);
+    const bool blank = LightCore(ViewOf(paint.planes.work), s.CoreStart, s.CoreEnd);
+    paint.planes.histories.Step(LightCoreStep(s.CoreStart, s.CoreEnd, blank));
   }
 }
 
@@ -250,6 +252,7 @@ void ApplyColorPower(PagePaint& paint, FilterPageState& s) {
   const ColorPowers powers = perColour ? ColorPowers{s.PowerRed, s.PowerGreen, s.PowerBlue}
                                        : ColorPowers{s.Power, s.Power, s.Power};
   ColorPower(ViewOf(paint.planes.work), powers);
+  paint.planes.histories.Step(ColorPowerStep(powers));
 }
 
 void DrawFilterComments(PagePaint& paint, FilterPageState& s) {

@@ -13,7 +13,11 @@ int LightCoreGain(int start, int end);
 // In place over every pixel of the view. Each value is taken as the canvas
 // byte it would be stored as (its low 8 bits), becomes gain * (c - start)
 // clamped to 0..255, and a result that is black everywhere is replaced by 1
-// everywhere, so the page never shows a blank picture.
-void LightCore(PlaneSetView planes, int start, int end);
+// everywhere, so the page never shows a blank picture. Says whether it was.
+bool LightCore(PlaneSetView planes, int start, int end);
+
+// The mapping alone, for a part of a picture whose blankness was decided on
+// the whole: a blank picture is 1 everywhere.
+void LightCoreMapping(PlaneSetView planes, int start, int end, bool blank);
 
 }  // namespace korvel

@@ -6,6 +6,7 @@
 
 #include "image/bmp_files.h"
 #include "pages/fruit/fruit_composition.h"
+#include "pages/fruit/fruit_steps.h"
 #include "ui/colour_tool_rows.h"
 #include "ui/help_comments.h"
 
@@ -170,6 +171,7 @@ void RenderSource(PagePaint& paint, const FruitPageState& fruit) {
       RefreshChannelStats(paint.stats, paint.planes.work, kCanvasWidth, kCanvasHeight);
     }
     FruitComposition(ViewOf(paint.planes.work), paint.stats, fruit);
+    paint.planes.histories.Step(FruitStep(fruit, paint.stats));
   }
   ShowWorkPlanes(paint);
 }
@@ -202,7 +204,8 @@ std::span<const ControlRow<FruitPageState>> FruitPageControls() {
 void PaintFruitPage(PagePaint& paint, FruitPageState& fruit) {
   DrawRows<FruitPageState>(paint, fruit, kFruitControls, DrawPhase::BeforeCanvas);
   RenderSource(paint, fruit);
-  FinishColourToolPaint<FruitPageState>(paint, fruit, kFruitControls, kMapSourceSlot, DrawIntroduction);
+  FinishColourToolPaint<FruitPageState>(paint, fruit, kFruitControls, kMapSourceSlot,
+                                        DrawIntroduction);
 }
 
 bool ClickFruitPage(PageContext& context, FruitPageState& fruit, int x, int y) {

@@ -205,7 +205,8 @@ TEST_F(BatchProgramTest, AFullDiskStopsTheBatchAndKeepsWhatIsDone) {
     run = Run(Arguments({"-j", "2", Path("shoot").string()}));
   }
   EXPECT_EQ(run.status, kBatchSomeNotDone);
-  EXPECT_TRUE(Contains(run.errors, "korvel-batch: stopped: cannot write")) << run.errors;
+  EXPECT_TRUE(Contains(run.errors, "korvel-batch: stopped: ")) << run.errors;
+  EXPECT_TRUE(Contains(run.errors, "more/")) << "names the file it could not write: " << run.errors;
   EXPECT_TRUE(Contains(run.errors, "the file is too large")) << run.errors;
   EXPECT_FALSE(Contains(run.errors, "refused")) << run.errors;
   EXPECT_TRUE(Contains(run.out, "0 written, 3 skipped (already there), 6 not done")) << run.out;

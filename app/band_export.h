@@ -1,0 +1,46 @@
+// The full-size export's own work: a picture decoded once, its steps run
+// over bands of rows on every core, and each band handed to the encoder as
+// it is made, so that no whole picture of int32 planes is ever held.
+#pragma once
+
+#include <filesystem>
+#include <span>
+
+#include "app/recipe_steps.h"
+#include "platform/export_settings.h"
+#include "platform/language.h"
+#include "platform/picture_formats.h"
+#include "platform/result.h"
+#include "platform/worker_pool.h"
+#include "ui/full_size_export.h"
+
+namespace korvel {
+
+// Rows of a band taken together: large enough that a band's share of work
+// for each core outweighs handing it out.
+constexpr int kExportBandRows = 64;
+
+// The upright picture's rows [first, first + count), top first, with the
+// steps run over them, as packed 8-bit pixels: red, green, blue when `rgb`,
+// else blue, green, red.
+void MakeBand(const Dib& upright, std::span<const BoundStep> steps, int first, int count,
+              std::span<std::uint8_t> out, bool rgb, WorkerPool& workers);
+
+// The picture file at `input` whole, upright and in sRGB, read once; the
+// refusal names the file and the reason.
+Result<FullSizePicture> DecodeFullSizeFile(const std::filesystem::path& input);
+
+struct BandedExport {
+  const FullSizePicture& picture;
+  std::span<const BoundStep> steps;
+  WorkerPool& workers;
+  ExportProgress progress;  // may be empty
+  Language language = Language::English;
+};
+
+// Writes the picture with its steps to `output` whole or not at all, with
+// the original's Exif (upright, no thumbnail) where the type carries it.
+Result<void> WriteBandedExport(const BandedExport& job, const std::filesystem::path& output,
+                               const ExportSettings& settings);
+
+}  // namespace korvel

@@ -1,0 +1,42 @@
+// Each page that ends a history, with the reason the save-as dialog gives.
+#include "app/history_pages.h"
+
+#include <array>
+#include <string_view>
+
+#include "ui/shared_state.h"
+
+namespace korvel {
+namespace {
+
+struct PageEnd {
+  int pageId;
+  std::string_view japanese;
+  std::string_view english;
+};
+
+constexpr std::array<PageEnd, 6> kPageEnds{{
+    {kPageMap, "マップの枠が画像に描かれています", "the Map page draws its frame into the picture"},
+    {kPageDevelop, "現像の拡大は、まだ元の大きさで作れません",
+     "the Develop page's enlargement cannot yet be made at full size"},
+    {kPageKeye, "Ｋ.アイの処理は、まだ元の大きさで作れません",
+     "the K.eye pass cannot yet be made at full size"},
+    {kPageContour, "コンターの処理は、まだ元の大きさで作れません",
+     "the Contour page's lines cannot yet be made at full size"},
+    {kPageAdd, "色加味の処理は、まだ元の大きさで作れません",
+     "the Add page's colours cannot yet be made at full size"},
+    {kPageGamon, "画紋の構成には文字が描かれています",
+     "the Gamon composition has labels drawn into it"},
+}};
+
+}  // namespace
+
+std::optional<HistoryEnd> PageEndsHistory(int pageId) {
+  for (const PageEnd& end : kPageEnds) {
+    if (end.pageId == pageId)
+      return HistoryEnd{std::string(end.japanese), std::string(end.english)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace korvel

@@ -1,0 +1,126 @@
+// The full-size export beside its floor, in one run: a 6000 x 4000 camera
+// JPEG with the look of Filter light core + colour power, then Dyeing,
+// written as JPEG quality 92 from its file to a file, against libjpeg-turbo
+// alone decoding and encoding the same file at the same quality (the work no
+// export can avoid). Each is also run in a fresh process for its peak
+// memory, as a user's single export would be.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app/photo_export.h"
+#include "bench/jpeg_floor.h"
+#include "bench/side_by_side.h"
+#include "tools/photo_like.h"
+
+namespace {
+
+using korvel::bench::Report;
+using korvel::bench::TimeRuns;
+using korvel::bench::Timing;
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+constexpr int kCameraQuality = 95;
+constexpr double kAllowedOverFloor = 1.5;
+constexpr double kAllowedPeakMb = 300;
+
+std::filesystem::path Folder() {
+  static const std::filesystem::path folder = [] {
+    std::filesystem::path made = std::filesystem::temp_directory_path() /
+                                 ("korvel-bench-export-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(made);
+    return made;
+  }();
+  return folder;
+}
+
+const korvel::bench::JpegBytes& CameraFile() {
+  static const korvel::bench::JpegBytes file = [] {
+    std::vector<std::uint8_t> picture(static_cast<std::size_t>(kWidth) * kHeight * 3);
+    korvel::sample::FillPhotoLikeRgb(picture, kWidth, kHeight);
+    return korvel::bench::PlainJpeg(picture, kWidth, kHeight, kCameraQuality, false);
+  }();
+  return file;
+}
+
+std::filesystem::path CameraPath() {
+  static const std::filesystem::path path = [] {
+    const std::filesystem::path written = Folder() / "camera.jpg";
+    std::ofstream out(written, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(CameraFile().data()),
+              static_cast<std::streamsize>(CameraFile().size()));
+    return written;
+  }();
+  return path;
+}
+
+korvel::Recipe Look() {
+  return {{
+      {"filter.light_core", {{"start", 12}, {"end", 240}, {"blank", 0}}},
+      {"filter.color_power", {{"red", 160}, {"green", 160}, {"blue", 160}}},
+      {"dyeing.tint", {{"mode", 1}, {"power", 2}, {"base", 3}, {"area", 1}, {"colour", 51}}},
+  }};
+}
+
+// The floor as a user's whole job: the file read, decoded, encoded, written.
+void FloorFromFileToFile() {
+  std::ifstream in(CameraPath(), std::ios::binary);
+  const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
+  const korvel::bench::JpegBytes out =
+      korvel::bench::DecodeAndReencode(file, korvel::kDefaultExportQuality);
+  std::ofstream(Folder() / "floor.jpg", std::ios::binary)
+      .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+}
+
+bool Export() {
+  return korvel::ExportPhotoFile(CameraPath(), Look(), Folder() / "export.jpg", {}).ok();
+}
+
+// The peak resident memory, in MB, of a fresh process that does the work.
+template <class Work>
+double FreshProcessPeakMb(Work work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    work();
+    std::_Exit(0);
+  }
+  int status = 0;
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_ExportSideBySide(benchmark::State& state) {
+  CameraPath();
+  auto nothing = [] {};
+  Timing floor, exported;
+  bool ok = true;
+  double floorPeak = 0, exportPeak = 0;
+  for (auto _ : state) {
+    floor = TimeRuns(3, nothing, FloorFromFileToFile);
+    exported = TimeRuns(3, nothing, [&] { ok = Export() && ok; });
+    floorPeak = FreshProcessPeakMb(FloorFromFileToFile);
+    exportPeak = FreshProcessPeakMb(Export);
+  }
+  if (!ok) state.SkipWithError("the export failed");
+  Report(state, "floor", floor);
+  Report(state, "export", exported);
+  state.counters["x_export_over_floor"] = exported.median / floor.median;
+  state.counters["x_allowed"] = kAllowedOverFloor;
+  state.counters["floor_peak_MB"] = floorPeak;
+  state.counters["export_peak_MB"] = exportPeak;
+  state.counters["peak_allowed_MB"] = kAllowedPeakMb;
+  std::filesystem::remove_all(Folder());
+}
+
+}  // namespace
+
+BENCHMARK(BM_ExportSideBySide)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
