@@ -79,7 +79,8 @@ class BandsAhead {
     }
     const int nextFirst = first + count;
     const int nextCount = std::min(count, upright.height - nextFirst);
-    if (nextCount <= 0) return;
+    // On one core, making the next band ahead would only add its copy.
+    if (nextCount <= 0 || job_.workers.Threads() == 1) return;
     next_.resize(rowBytes_ * nextCount);
     aheadFirst_ = nextFirst;
     ahead_ = std::async(std::launch::async, [this, nextFirst, nextCount] {

@@ -29,7 +29,7 @@ Result<void> ExportPhotoFile(const std::filesystem::path& input, const Recipe& r
   if (!steps) return Result<void>::Fail("recipe: " + steps.error());
   const Result<FullSizePicture> picture = DecodeFullSizeFile(input);
   if (!picture) return Result<void>::Fail(picture.error());
-  WorkerPool workers;
+  WorkerPool workers(settings.threads > 0 ? settings.threads : HardwareCores());
   const Result<void> written =
       WriteBandedExport({picture.value(), steps.value(), workers, {}}, output, settings);
   if (!written) return Result<void>::Fail("'" + output.string() + "': " + written.error());

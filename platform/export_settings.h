@@ -12,6 +12,9 @@ struct ExportSettings {
   int quality = kDefaultExportQuality;  // JPEG only, 1..100
   // Also writes the look as NAME.korvel beside the picture.
   bool recipeBeside = false;
+  // The cores one export may use, 0 for all of them. A batch that runs one
+  // export per core gives each one, so that they do not crowd each other.
+  int threads = 0;
 };
 
 }  // namespace korvel

@@ -80,24 +80,28 @@ ColorRef Varied(int x, int y) {
   return Rgb((x * 7 + y * 3) % 256, (x * 2 + y * 5) % 256, (x * y + 40) % 256);
 }
 
-// An odd width (BMP rows padded) and more rows than two bands.
+// An odd width (BMP rows padded) and more rows than two bands, on every
+// core and on one (as each job of a batch runs it).
 TEST(FullSizeExport, BandsOfAnyPictureEqualTheTransformsOverTheWhole) {
   TempFolder folder;
   const std::filesystem::path input = folder / "photo.png";
   WriteBytes(input.string(), EncodeRgbPng(37, 150, Varied));
   const Dib expected = TransformedWhole(Decoded(input));
-  for (const ExportType type : {ExportType::Png, ExportType::Bmp}) {
-    const std::filesystem::path output = folder / (type == ExportType::Png ? "out.png" : "out.bmp");
-    const Result<void> written = ExportPhotoFile(input, ThreeStepLook(), output, {.type = type});
-    ASSERT_TRUE(written.ok()) << written.error();
-    const Dib got = Decoded(output);
-    ASSERT_EQ(got.width, 37);
-    ASSERT_EQ(got.height, 150);
-    for (int y = 0; y < 150; ++y) {
-      ASSERT_TRUE(std::equal(got.ScreenRow(y), got.ScreenRow(y) + 37 * 3, expected.ScreenRow(y)))
-          << "row " << y << " of " << output;
+  for (const int threads : {0, 1})
+    for (const ExportType type : {ExportType::Png, ExportType::Bmp}) {
+      const std::filesystem::path output =
+          folder / (type == ExportType::Png ? "out.png" : "out.bmp");
+      const Result<void> written =
+          ExportPhotoFile(input, ThreeStepLook(), output, {.type = type, .threads = threads});
+      ASSERT_TRUE(written.ok()) << written.error() << " on " << threads << " threads";
+      const Dib got = Decoded(output);
+      ASSERT_EQ(got.width, 37);
+      ASSERT_EQ(got.height, 150);
+      for (int y = 0; y < 150; ++y) {
+        ASSERT_TRUE(std::equal(got.ScreenRow(y), got.ScreenRow(y) + 37 * 3, expected.ScreenRow(y)))
+            << "row " << y << " of " << output;
+      }
     }
-  }
 }
 
 TEST(FullSizeExport, RefusalsNameTheStepAndWriteNothing) {
@@ -190,8 +194,8 @@ TEST_F(ShownPictureFixture,
 // batch path to the original, it makes the very same file.
 TEST_F(ShownPictureFixture, TheRecipeBesideThePictureMakesTheSameFileThroughTheBatchPath) {
   const std::filesystem::path output = folder / "look.png";
-  const Result<void> written = session.app.FullSize().Export(
-      output, {.type = ExportType::Png, .recipeBeside = true}, {});
+  const Result<void> written =
+      session.app.FullSize().Export(output, {.type = ExportType::Png, .recipeBeside = true}, {});
   ASSERT_TRUE(written.ok()) << written.error();
   std::ifstream in(folder / "look.korvel", std::ios::binary);
   ASSERT_TRUE(in) << "no recipe beside the picture";

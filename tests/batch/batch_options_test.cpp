@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/worker_pool.h"
@@ -59,6 +60,7 @@ TEST(BatchOptions, ReadsWhatTheBatchIsToDo) {
   EXPECT_EQ(options.recipe, "look.korvel");
   EXPECT_EQ(options.outputFolder, "out");
   EXPECT_EQ(options.jobs, 3);
+  EXPECT_EQ(options.settings.threads, std::max(1, HardwareCores() / 3));
   EXPECT_EQ(options.settings.type, ExportType::Png);
   EXPECT_TRUE(options.overwrite);
   EXPECT_EQ(options.shard.index, 1);
@@ -72,6 +74,7 @@ TEST(BatchOptions, DefaultsAreJpegAtTheExportQualityOnEveryCore) {
   ASSERT_FALSE(
       ReadBatchOptions({"--recipe=l.korvel", "--output=o", "p.png"}, options, out, errors));
   EXPECT_EQ(options.jobs, HardwareCores());
+  EXPECT_EQ(options.settings.threads, 1) << "one core for each picture's export";
   EXPECT_EQ(options.settings.type, ExportType::Jpeg);
   EXPECT_EQ(options.settings.quality, kDefaultExportQuality);
   EXPECT_FALSE(options.overwrite);

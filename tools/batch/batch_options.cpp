@@ -2,6 +2,7 @@
 // follows.
 #include "tools/batch/batch_options.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/command_line.h"
@@ -105,6 +106,8 @@ std::optional<int> ReadBatchOptions(const std::vector<std::string>& arguments,
                           : type == "bmp" ? ExportType::Bmp
                                           : ExportType::Jpeg;
   if (options.jobs == 0) options.jobs = HardwareCores();
+  // Each picture's export shares the cores the other jobs leave free.
+  options.settings.threads = std::max(1, HardwareCores() / options.jobs);
   return std::nullopt;
 }
 
