@@ -12,6 +12,7 @@
 
 #include "platform/picture_loader.h"
 #include "tests/platform/bmp_test_builder.h"
+#include "tests/platform/decoded_pictures.h"
 #include "tests/support/app_session.h"
 #include "tests/support/photo_formats.h"
 #include "tests/support/temp_folder.h"
@@ -88,16 +89,7 @@ Colour P3AsSrgb(Colour p3) {
   return {level(srgb[2]), level(srgb[1]), level(srgb[0])};
 }
 
-::testing::AssertionResult Near(Colour actual, Colour expected, int tolerance) {
-  const bool close = std::abs(actual.red - expected.red) <= tolerance &&
-                     std::abs(actual.green - expected.green) <= tolerance &&
-                     std::abs(actual.blue - expected.blue) <= tolerance;
-  if (close) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "got rgb(" << int(actual.red) << "," << int(actual.green) << "," << int(actual.blue)
-         << "), want rgb(" << int(expected.red) << "," << int(expected.green) << ","
-         << int(expected.blue) << ") within " << tolerance;
-}
+using testing::Near;
 
 DecodedPicture Decoded(const Bytes& file) {
   Result<DecodedPicture> picture = DecodePicture(file, kCanvas);

@@ -18,6 +18,7 @@
 #include "platform/picture_formats.h"
 #include "platform/picture_loader.h"
 #include "tests/platform/bmp_test_builder.h"
+#include "tests/platform/decoded_pictures.h"
 #include "tests/support/test_pictures.h"
 
 namespace korvel {
@@ -29,32 +30,13 @@ using testing::PixelAt;
 
 constexpr PictureExtent kCanvas{960, 672};
 
-Colour ColourOf(ColorRef c) {
-  return {static_cast<std::uint8_t>(BlueOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
-          static_cast<std::uint8_t>(RedOf(c))};
-}
-
-::testing::AssertionResult Near(Colour actual, Colour expected, int tolerance) {
-  const bool close = std::abs(actual.red - expected.red) <= tolerance &&
-                     std::abs(actual.green - expected.green) <= tolerance &&
-                     std::abs(actual.blue - expected.blue) <= tolerance;
-  if (close) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "got rgb(" << int(actual.red) << "," << int(actual.green) << "," << int(actual.blue)
-         << "), want rgb(" << int(expected.red) << "," << int(expected.green) << ","
-         << int(expected.blue) << ") within " << tolerance;
-}
-
-DecodedPicture Decoded(const Bytes& file, PictureExtent box = kCanvas) {
-  Result<DecodedPicture> picture = DecodePicture(file, box);
-  EXPECT_TRUE(picture.ok()) << picture.error();
-  return picture.ok() ? std::move(picture.value()) : DecodedPicture{};
-}
-
-const ColorRef kRed = Rgb(220, 30, 30);
-const ColorRef kGreen = Rgb(30, 200, 40);
-const ColorRef kBlue = Rgb(30, 40, 210);
-const ColorRef kYellow = Rgb(230, 220, 40);
+using testing::ColourOf;
+using testing::Decoded;
+using testing::Near;
+constexpr ColorRef kRed = testing::kQuadrantRed;
+constexpr ColorRef kGreen = testing::kQuadrantGreen;
+constexpr ColorRef kBlue = testing::kQuadrantBlue;
+constexpr ColorRef kYellow = testing::kQuadrantYellow;
 
 // Four flat quadrants, as stored: red, green on top; blue, yellow below.
 testing::PhotoColor Quadrants(int width, int height) {
