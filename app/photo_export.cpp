@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/band_export.h"
+#include "app/export_stages.h"
 #include "app/recipe_steps.h"
 #include "platform/picture_formats.h"
 #include "platform/whole_file.h"
@@ -27,11 +28,11 @@ Result<void> ExportPhotoFile(const std::filesystem::path& input, const Recipe& r
                              const std::filesystem::path& output, const ExportSettings& settings) {
   const Result<std::vector<BoundStep>> steps = BindRecipe(recipe);
   if (!steps) return Result<void>::Fail("recipe: " + steps.error());
-  const Result<FullSizePicture> picture = DecodeFullSizeFile(input);
+  Result<FullSizePicture> picture = DecodeFullSizeFile(input);
   if (!picture) return Result<void>::Fail(picture.error());
   WorkerPool workers(settings.threads > 0 ? settings.threads : HardwareCores());
   const Result<void> written =
-      WriteBandedExport({picture.value(), steps.value(), workers, {}}, output, settings);
+      WriteStagedExport({picture.value(), steps.value(), workers, {}}, output, settings);
   if (!written) return Result<void>::Fail("'" + output.string() + "': " + written.error());
   return Result<void>::Ok();
 }

@@ -10,6 +10,7 @@
 #include "pages/dyeing/dyeing_steps.h"
 #include "pages/filter/filter_steps.h"
 #include "pages/fruit/fruit_steps.h"
+#include "platform/expect.h"
 
 namespace korvel {
 namespace {
@@ -94,7 +95,10 @@ Result<std::vector<BoundStep>> BindRecipe(const Recipe& recipe) {
 }
 
 void RunSteps(std::span<const BoundStep> steps, const PlaneSetView& band) {
-  for (const BoundStep& bound : steps) bound.transform->run(band, bound.step);
+  for (const BoundStep& bound : steps) {
+    KORVEL_EXPECT(bound.transform->run != nullptr, "a whole-picture step reached a band");
+    bound.transform->run(band, bound.step);
+  }
 }
 
 }  // namespace korvel

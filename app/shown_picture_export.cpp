@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/band_export.h"
+#include "app/export_stages.h"
 #include "app/history_pages.h"
 #include "app/recipe_steps.h"
 #include "image/recipe.h"
@@ -130,12 +131,12 @@ Result<void> ShownPictureExporter::Export(const std::filesystem::path& path,
   const PictureHistory& shown = *history.value();
   const Result<std::vector<BoundStep>> steps = BindRecipe(Recipe{shown.steps});
   if (!steps) return Result<void>::Fail(Unavailable(language, steps.error()));
-  const Result<FullSizePicture> picture = DecodeFullSizeFile(shown.origin.path);
+  Result<FullSizePicture> picture = DecodeFullSizeFile(shown.origin.path);
   if (!picture) return Result<void>::Fail(Unavailable(language, picture.error()));
   // The file may have changed while it was read.
   const Result<History> after = ReplayableHistory();
   if (!after) return Result<void>::Fail(Unavailable(language, after.error()));
-  const Result<void> written = WriteBandedExport(
+  const Result<void> written = WriteStagedExport(
       {picture.value(), steps.value(), workers_, progress, language}, path, settings);
   if (!written || !settings.recipeBeside) return written;
   return WriteRecipeBeside(path, Recipe{shown.steps}, language);

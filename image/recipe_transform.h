@@ -3,24 +3,41 @@
 // on the canvas holds every value it took, so the band needs nothing else.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "image/plane_view.h"
 #include "image/recipe.h"
+#include "platform/dib.h"
+#include "platform/result.h"
+#include "platform/worker_pool.h"
 
 namespace korvel {
 
+// What a step that needs the whole picture works with: every core, and where
+// to say how far it has come (may be empty).
+struct WholePictureWork {
+  WorkerPool& workers;
+  std::function<void(int done, int total)> progress;
+};
+
 struct StepTransform {
   TransformRule rule;
-  // Changes every pixel of the band in place. Only per-pixel transforms are
-  // named here, so a band is as good as the whole picture.
-  void (*run)(const PlaneSetView& band, const RecipeStep& step);
+  // Changes every pixel of the band in place: a per-pixel transform, for
+  // which a band is as good as the whole picture. Empty for a whole-picture
+  // step.
+  void (*run)(const PlaneSetView& band, const RecipeStep& step) = nullptr;
   // Why a step whose numbers are each in range still cannot run (a light
   // core whose end is not above its start), or an empty text; none when
   // every such step runs.
   std::string (*refuse)(const RecipeStep& step) = nullptr;
+  // Set instead of `run` for a step that needs the whole picture made so far
+  // (a neighbourhood wider than any band, an area cut out of it): it makes
+  // the next picture, upright as its input, whatever its size.
+  Result<Dib> (*whole)(const Dib& upright, const RecipeStep& step,
+                       const WholePictureWork& work) = nullptr;
 };
 
 RecipeStep MakeStep(std::string_view transform, std::initializer_list<RecipeParameter> values);
