@@ -30,6 +30,39 @@ StepRange StepsWithin(std::int64_t start, int direction, std::int64_t steps, std
   return {std::max<std::int64_t>(first, 0), std::min<std::int64_t>(last, steps - 1)};
 }
 
+// The pixels [first, end) of count pixels drawn from x that fall on row y of
+// the surface; empty when the row is off it.
+struct RowClip {
+  int first = 0;
+  int end = 0;
+};
+
+RowClip ClipRow(const Surface& surface, int x, int y, int count) {
+  if (y < 0 || y >= surface.height || count <= 0) return {};
+  const std::int64_t first = std::max<std::int64_t>(0, -static_cast<std::int64_t>(x));
+  const std::int64_t end =
+      std::min<std::int64_t>(count, static_cast<std::int64_t>(surface.width) - x);
+  if (first >= end) return {};
+  return {static_cast<int>(first), static_cast<int>(end)};
+}
+
+// Inclusive ranges of columns or rows, which may reach off the surface.
+struct Span {
+  std::int64_t first;
+  std::int64_t last;
+};
+
+void FillClipped(Surface& surface, Span columns, Span rows, ColorRef color) {
+  const std::int64_t left = std::max<std::int64_t>(columns.first, 0);
+  const std::int64_t right = std::min<std::int64_t>(columns.last, surface.width - 1);
+  const std::int64_t top = std::max<std::int64_t>(rows.first, 0);
+  const std::int64_t bottom = std::min<std::int64_t>(rows.last, surface.height - 1);
+  for (std::int64_t row = top; row <= bottom && left <= right; ++row) {
+    ColorRef* line = surface.pixels.data() + static_cast<std::size_t>(row) * surface.width;
+    std::fill(line + left, line + right + 1, color);
+  }
+}
+
 }  // namespace
 
 Painter::Painter(Surface& surface, FontStore& fonts) : surface_(surface), fonts_(fonts) {}
@@ -71,6 +104,16 @@ void Painter::DrawLine(int x0, int y0, int x1, int y1) {
   const int majorSize = xMajor ? surface_.width : surface_.height;
   const StepRange steps =
       StepsWithin(majorStart, majorDirection, major, -reachAfter, majorSize - 1 + reachBefore);
+  if (minor == 0) {
+    // A level or upright line: its pen squares make up one rectangle.
+    if (steps.first > steps.last) return;
+    const std::int64_t a = majorStart + majorDirection * steps.first;
+    const std::int64_t b = majorStart + majorDirection * steps.last;
+    const Span along{std::min(a, b) - reachBefore, std::max(a, b) + reachAfter};
+    const Span across{minorStart - reachBefore, minorStart + reachAfter};
+    FillClipped(surface_, xMajor ? along : across, xMajor ? across : along, penColor_);
+    return;
+  }
   for (std::int64_t i = steps.first; i <= steps.last; ++i) {
     const std::int64_t along = majorStart + majorDirection * i;
     const std::int64_t across =
@@ -119,6 +162,20 @@ void Painter::Blit(const Dib& source, int x, int y, int width, int height, int s
                    surface_.pixels.data() + static_cast<std::size_t>(rowStart + firstColumn),
                    static_cast<int>(endColumn - firstColumn));
   }
+}
+
+void Painter::PlaneRow(int x, int y, const std::int32_t* blue, const std::int32_t* green,
+                       const std::int32_t* red, int count) {
+  const RowClip clip = ClipRow(surface_, x, y, count);
+  if (clip.first >= clip.end) return;
+  ColorRef* row = surface_.pixels.data() + static_cast<std::size_t>(y) * surface_.width;
+  PlaneRowToPixels(blue + clip.first, green + clip.first, red + clip.first, row + (x + clip.first),
+                   clip.end - clip.first);
+}
+
+void Painter::FillRow(int x, int y, int count, ColorRef color) {
+  if (count <= 0) return;
+  FillClipped(surface_, {x, std::int64_t{x} + count - 1}, {y, y}, color);
 }
 
 }  // namespace korvel

@@ -64,6 +64,15 @@ class Painter {
   // the bitmap's left edge and its screen row sourceTop.
   void Blit(const Dib& source, int x, int y, int width, int height, int sourceTop = 0);
 
+  // Draws count pixels at (x, y) straight from three rows of channel values,
+  // keeping the low 8 bits of each, as storing them into a bitmap and copying
+  // that would. Changes nothing else of the context, so several threads may
+  // draw different rows at once.
+  void PlaneRow(int x, int y, const std::int32_t* blue, const std::int32_t* green,
+                const std::int32_t* red, int count);
+  // Fills count pixels of row y from x in one colour.
+  void FillRow(int x, int y, int count, ColorRef color);
+
   // Asks the window to show what has been drawn so far (progress during a
   // long operation inside a paint). Does nothing without a window.
   void Flush() {

@@ -44,6 +44,17 @@ void BgrRowToPlanes(const std::uint8_t* __restrict bgr, std::int32_t* __restrict
 
 }  // namespace portable
 
+// Each pixel is one 32-bit word, so the compiler vectorises this loop as it
+// stands.
+void PlaneRowToPixels(const std::int32_t* __restrict blue, const std::int32_t* __restrict green,
+                      const std::int32_t* __restrict red, ColorRef* __restrict pixels, int count) {
+  for (int i = 0; i < count; ++i) {
+    pixels[i] = (static_cast<ColorRef>(red[i]) & 0xff) |
+                (static_cast<ColorRef>(green[i]) & 0xff) << 8 |
+                (static_cast<ColorRef>(blue[i]) & 0xff) << 16;
+  }
+}
+
 #ifdef KORVEL_AVX2_ROWS
 namespace {
 

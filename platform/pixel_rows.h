@@ -17,6 +17,11 @@ void BgrRowToPixels(const std::uint8_t* bgr, ColorRef* pixels, int count);
 void PlaneRowToBgr(const std::int32_t* blue, const std::int32_t* green, const std::int32_t* red,
                    std::uint8_t* bgr, int count);
 
+// Channel values straight to window pixels, each keeping the low 8 bits of its
+// value, as PlaneRowToBgr and then BgrRowToPixels would give.
+void PlaneRowToPixels(const std::int32_t* blue, const std::int32_t* green, const std::int32_t* red,
+                      ColorRef* pixels, int count);
+
 // Blue-green-red bytes to channel values 0..255.
 void BgrRowToPlanes(const std::uint8_t* bgr, std::int32_t* blue, std::int32_t* green,
                     std::int32_t* red, int count);

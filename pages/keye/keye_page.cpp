@@ -170,23 +170,30 @@ const Row kKeyeControls[] = {
 
 // Progress of a pass: without the blind switch the processed part shows
 // every 128 lines with a grey line under it; with it, only grey lines run
-// down over the picture until the result shows at the end. Between two
-// showings only the rows computed since the last one can have changed, so
-// only they are stored and shown again.
+// down over the picture until the result shows at the end. The picture from
+// before is drawn into the window straight from the snapshot while it is
+// taken; each row is stored into the canvas once, when it is finished, and
+// between two showings only the rows finished since the last one are shown.
 class PassProgress : public KorvelEyeProgress {
  public:
   PassProgress(PagePaint& paint, const KeyePageState& keye) : paint_(paint), keye_(keye) {}
 
+  void Snapshotted(const PlaneSet& saved, int fromRow, int toRow) override {
+    for (int row = fromRow; row < toRow; ++row) {
+      const std::size_t start = static_cast<std::size_t>(row) * kCanvasWidth;
+      paint_.painter.PlaneRow(kCanvasLeft, WindowY(row), saved.blue.data() + start,
+                              saved.green.data() + start, saved.red.data() + start, kCanvasWidth);
+    }
+  }
   void BeforeLine(int y) override {
     if (Blind() || y % 128 != 0) return;
     if (shownDownTo_ == kNothingShown) {
       // The first line whitened the frame in every row; the rows below y may
       // be half computed on other threads, so of them only the frame is
-      // stored, and the rest of the canvas shows the picture from before.
-      StoreFrameRowsToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, kCanvasHeight,
-                             kWindowSize, 0, y + 1);
+      // shown over the picture from before.
+      WhitenFrameOnWindow(0, y + 1);
       StoreRows(y + 1, kCanvasHeight);
-      ShowRows(0, kCanvasHeight);
+      ShowRows(y + 1, kCanvasHeight);
     } else {
       const int toRow = std::min(shownDownTo_ + 1, kCanvasHeight);
       StoreRows(y + 1, toRow);
@@ -215,6 +222,16 @@ class PassProgress : public KorvelEyeProgress {
   static constexpr int kNothingShown = -1;
 
   bool Blind() const { return keye_.BlindMode; }
+  int WindowY(int row) const { return paint_.shared.ImageTop + kCanvasHeight - 1 - row; }
+  void WhitenFrameOnWindow(int fromRow, int toRow) {
+    for (int row = fromRow; row < toRow; ++row) {
+      const KorvelEyeFrameSpan span =
+          KorvelEyeFrameOfRow(kCanvasWidth, kCanvasHeight, kWindowSize, row);
+      paint_.painter.FillRow(kCanvasLeft, WindowY(row), span.left, kWhite);
+      paint_.painter.FillRow(kCanvasLeft + span.right, WindowY(row), kCanvasWidth - span.right,
+                             kWhite);
+    }
+  }
   void StoreRows(int fromRow, int toRow) {
     StoreWorkRowsToBitmap(paint_.planes, paint_.CanvasPixels(), kCanvasWidth, fromRow, toRow);
   }
@@ -305,16 +322,15 @@ void PaintKeyePage(PagePaint& paint, KeyePageState& keye) {
     ReadKeepSlot(paint.Keeps(), kKeyeEntrySlot, paint.planes);
     s.RecallRequest = false;
   }
-  StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   // The working planes end up holding exactly the 8-bit values on display, and
-  // the window showing all of them. A pass leaves only values 0..255 and shows
-  // each row as it finishes, the whole canvas at its first showing (before the
-  // window is next brought up to date), so neither a load nor another showing
-  // would change anything after it.
+  // the window showing all of them. A pass leaves only values 0..255, draws
+  // the picture from before into the window from its snapshot, and stores and
+  // shows each row as it finishes, so neither a load nor another store or
+  // showing would change anything after it.
   if (keye.KeApplyRequest) {
-    if (keye.BlindMode) paint.ShowCanvas();
     RunPass(paint, keye);
   } else {
+    StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
     paint.ShowCanvas();
     LoadWorkFromBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   }

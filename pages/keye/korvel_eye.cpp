@@ -43,15 +43,8 @@ bool RowsAreBytes(const PlaneSet& planes, int firstRow, int lastRow) {
   return bits <= 255u;
 }
 
-// The frame cells of one row: columns 0..left-1 and right..width-1, which is
-// the whole row for rows 0..h and height-h..height-1 (and for a picture
-// narrower than the window).
-struct FrameSpan {
-  int left = 0;
-  int right = 0;
-};
-
-FrameSpan FrameOfRow(int width, int height, int h, int row) {
+// A picture narrower than the window is frame across its whole width.
+KorvelEyeFrameSpan FrameOfRow(int width, int height, int h, int row) {
   if (row <= h || row >= height - h) return {width, width};
   const int left = std::min(h + 1, width);
   return {left, std::max(width - h, left)};
@@ -60,7 +53,7 @@ FrameSpan FrameOfRow(int width, int height, int h, int row) {
 void WhitenFrame(PlaneSet& work, int width, int height, int h, int firstRow, int lastRow) {
   for (int c = 0; c < 3; ++c) {
     for (int row = firstRow; row <= lastRow; ++row) {
-      const FrameSpan span = FrameOfRow(width, height, h, row);
+      const KorvelEyeFrameSpan span = FrameOfRow(width, height, h, row);
       std::int32_t* line = Row(work, c, row);
       std::fill_n(line, span.left, 255);
       std::fill_n(line + span.right, width - span.right, 255);
@@ -81,11 +74,13 @@ void ComputeRow(ImagePlanes& planes, int width, int height, const KorvelEyeKerne
 // Copies rows firstRow..lastRow - 1 of the work planes into the saved planes
 // and returns the bits of all their saved values across the canvas width:
 // every line of a pass reads only the snapshot, so one look at it while it is
-// taken tells whether the whole pass may use the byte path.
-std::uint32_t CopyRowsAndCollectBits(ImagePlanes& planes, int width, int firstRow, int lastRow) {
+// taken tells whether the whole pass may use the byte path. The progress hears
+// of each row while it is still in the copying thread's nearest cache.
+std::uint32_t CopyRowsAndCollectBits(ImagePlanes& planes, int width, int firstRow, int lastRow,
+                                     KorvelEyeProgress* progress) {
   std::uint32_t bits = 0;
-  for (int c = 0; c < 3; ++c) {
-    for (int row = firstRow; row < lastRow; ++row) {
+  for (int row = firstRow; row < lastRow; ++row) {
+    for (int c = 0; c < 3; ++c) {
       const std::int32_t* from = Row(planes.work, c, row);
       std::int32_t* to = Row(planes.saved, c, row);
       for (int x = 0; x < width; ++x) {
@@ -94,19 +89,21 @@ std::uint32_t CopyRowsAndCollectBits(ImagePlanes& planes, int width, int firstRo
       }
       for (int x = width; x < kCanvasWidth; ++x) bits |= static_cast<std::uint32_t>(to[x]);
     }
+    if (progress != nullptr) progress->Snapshotted(planes.saved, row, row + 1);
   }
   return bits;
 }
 
 // SaveWorkPlanes over width x height, shared over the pool; true when every
 // saved value of the rows 0..height-1 is 0..255.
-bool SnapshotAndCheckBytes(ImagePlanes& planes, int width, int height, WorkerPool& pool) {
+bool SnapshotAndCheckBytes(ImagePlanes& planes, int width, int height, WorkerPool& pool,
+                           KorvelEyeProgress* progress) {
   const int tasks = (height + kCopyRows - 1) / kCopyRows;
   std::vector<std::uint32_t> bits(static_cast<std::size_t>(std::max(tasks, 0)), 0u);
   pool.Run(tasks, [&](int task) {
     const int first = task * kCopyRows;
     bits[static_cast<std::size_t>(task)] =
-        CopyRowsAndCollectBits(planes, width, first, std::min(first + kCopyRows, height));
+        CopyRowsAndCollectBits(planes, width, first, std::min(first + kCopyRows, height), progress);
   });
   std::uint32_t all = 0;
   for (std::uint32_t b : bits) all |= b;
@@ -163,7 +160,7 @@ void KorvelEyePass(ImagePlanes& planes, int width, int height, int n,
                    WorkerPool& pool) {
   const KorvelEyeKernel kernel = BuildKorvelEyeKernel(n, settings.limitLevel);
   const LineSignals signals = SignalsFor(settings, kernel.gain);
-  const bool bytePlanes = SnapshotAndCheckBytes(planes, width, height, pool);
+  const bool bytePlanes = SnapshotAndCheckBytes(planes, width, height, pool, progress);
   // The line just above the picture whitens the whole frame. No line writes a
   // frame cell after that, and every line only whitens the frame, so the frame
   // is white after every line, as after the line routine, without being
@@ -194,21 +191,8 @@ void KorvelEyePass(ImagePlanes& planes, int width, int height, int n,
   KorvelEyePass(planes, width, height, n, settings, progress, callerOnly);
 }
 
-void StoreFrameRowsToBitmap(const ImagePlanes& planes, CanvasBytes bytes, int width, int height,
-                            int n, int fromRow, int toRow) {
-  const int h = n / 2;
-  for (int row = fromRow; row < toRow; ++row) {
-    const FrameSpan span = FrameOfRow(width, height, h, row);
-    const std::size_t start = static_cast<std::size_t>(row) * kCanvasWidth;
-    auto store = [&](int col) {
-      std::uint8_t* pixel = bytes.data() + (start + static_cast<std::size_t>(col)) * 3;
-      for (int c = 0; c < 3; ++c) {
-        pixel[c] = static_cast<std::uint8_t>(planes.work.Channel(c)[start + col] & 0xff);
-      }
-    };
-    for (int col = 0; col < span.left; ++col) store(col);
-    for (int col = span.right; col < width; ++col) store(col);
-  }
+KorvelEyeFrameSpan KorvelEyeFrameOfRow(int width, int height, int n, int row) {
+  return FrameOfRow(width, height, n / 2, row);
 }
 
 }  // namespace korvel

@@ -31,6 +31,11 @@ class KorvelEyeProgress {
   virtual ~KorvelEyeProgress() = default;
   virtual void BeforeLine(int y) = 0;
   virtual void AfterLine(int y) = 0;
+  // Called while the snapshot is taken, before any line, once its rows
+  // fromRow..toRow-1 are copied, so the page can show the picture from before
+  // straight from them. It runs on whichever pool thread copied the rows,
+  // several at once for different rows: read only those rows.
+  virtual void Snapshotted(const PlaneSet& /*saved*/, int /*fromRow*/, int /*toRow*/) {}
 };
 
 // Computes plane row y of the work planes from the saved planes with window size
@@ -52,10 +57,13 @@ void KorvelEyePass(ImagePlanes& planes, int width, int height, int n,
 void KorvelEyePass(ImagePlanes& planes, int width, int height, int n,
                    const KorvelEyeSettings& settings, KorvelEyeProgress* progress);
 
-// Stores the frame cells of rows fromRow..toRow-1 of the work planes into the
-// canvas bytes, as StoreWorkRowsToBitmap would, and reads no other cell: during
-// a pass those may be being written.
-void StoreFrameRowsToBitmap(const ImagePlanes& planes, CanvasBytes bytes, int width, int height,
-                            int n, int fromRow, int toRow);
+// The frame cells of plane row `row`, which every line leaves white: columns
+// 0..left-1 and right..width-1 (the whole row for rows 0..h and height-h..
+// height-1, h = n / 2).
+struct KorvelEyeFrameSpan {
+  int left = 0;
+  int right = 0;
+};
+KorvelEyeFrameSpan KorvelEyeFrameOfRow(int width, int height, int n, int row);
 
 }  // namespace korvel

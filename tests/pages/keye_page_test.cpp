@@ -212,6 +212,47 @@ TEST_F(KeyeProgressFixture, BlindPassCoversThePictureWithGreyFromTheTop) {
   EXPECT_EQ(host.Client().At(104, 600), kWhite);
 }
 
+// Every pixel of every showing of a pass, with the blind switch and without:
+// the result above the line last passed, the grey lines drawn so far, and the
+// picture from before, its frame white once the processed part shows.
+TEST_F(KeyeProgressFixture, EveryShowingHoldsExactlyWhatThePassHasReached) {
+  constexpr ColorRef kGrey = Rgb(200, 200, 200);
+  const auto onGreyLine = [](int wx, int wy, int fromLine, int toLine) {
+    return wx >= 116 && wx < 1044 && wy >= 704 - fromLine && wy <= 704 - toLine;
+  };
+  for (const bool blind : {false, true}) {
+    SCOPED_TRACE(blind ? "blind" : "showing progress");
+    host.shown.clear();
+    if (blind) Click(50, 530);  // on cover
+    const Surface before = host.Client();
+    Click(50, 170);
+    const Surface& after = host.Client();
+    ASSERT_EQ(host.shown.size(), blind ? 40u : 5u);
+    for (std::size_t k = 0; k < host.shown.size(); ++k) {
+      // The showing after line y; without the blind switch only that line's
+      // grey shows, the rows above it having been shown again since.
+      const int y = blind ? 672 - 16 * static_cast<int>(k) : 640 - 128 * static_cast<int>(k);
+      int differing = 0;
+      for (int wy = 32; wy < 704; ++wy) {
+        const int row = 703 - wy;
+        for (int wx = 100; wx < 1060; ++wx) {
+          const int col = wx - 100;
+          ColorRef expected = before.At(wx, wy);
+          if (onGreyLine(wx, wy, blind ? 672 : y, y)) {
+            expected = kGrey;
+          } else if (!blind && row > y) {
+            expected = after.At(wx, wy);
+          } else if (!blind && (row <= 8 || col <= 8 || col >= 952)) {
+            expected = kWhite;
+          }
+          if (host.shown[k].At(wx, wy) != expected) ++differing;
+        }
+      }
+      EXPECT_EQ(differing, 0) << "showing after line " << y;
+    }
+  }
+}
+
 // After a pass, with the blind switch or without, the window shows the whole
 // canvas bitmap and the working planes hold exactly its bytes.
 TEST_F(KeyeProgressFixture, PassEndsWithTheResultOnScreenAndInThePlanes) {

@@ -285,6 +285,36 @@ TEST(PainterBlitShape, CanvasCopyMatchesItsDirectForm) {
   }
 }
 
+// A row drawn from channel values, or filled, lands where a one-row copy
+// would, cut at the surface's edges; rows off the surface draw nothing.
+TEST(PainterRows, PlaneRowsAndFillsAreCutAtTheEdges) {
+  const std::vector<std::int32_t> blue = {1, 2, 3, 4, 5};
+  const std::vector<std::int32_t> green = {10, 20, 30, 40, 256 + 50};
+  const std::vector<std::int32_t> red = {100, 101, 102, 103, -1};
+  const auto valueAt = [&](int i) { return Rgb(red[i] & 0xff, green[i] & 0xff, blue[i] & 0xff); };
+  testing::FakeFonts fonts;
+  for (const auto& [x, y] : {std::pair{1, 2}, std::pair{-2, 0}, std::pair{5, 5}, std::pair{8, 1},
+                             std::pair{0, -1}, std::pair{0, 6}}) {
+    SCOPED_TRACE(::testing::Message() << x << "," << y);
+    Surface surface(8, 6);
+    Painter painter(surface, fonts);
+    painter.PlaneRow(x, y, blue.data(), green.data(), red.data(), 5);
+    Surface filled(8, 6);
+    Painter filler(filled, fonts);
+    filler.FillRow(x, y, 5, kPen);
+    PixelSet covered;
+    for (int i = 0; i < 5; ++i) {
+      if (surface.Contains(x + i, y)) covered.insert({x + i, y});
+    }
+    EXPECT_EQ(Inked(surface), covered);
+    EXPECT_EQ(Inked(filled), covered);
+    for (const auto& [px, py] : covered) {
+      EXPECT_EQ(surface.At(px, py), valueAt(px - x));
+      EXPECT_EQ(filled.At(px, py), kPen);
+    }
+  }
+}
+
 TEST(PainterBlitShape, BitmapShorterThanItsSizeCopiesNothing) {
   Surface surface(4, 4);
   testing::FakeFonts fonts;

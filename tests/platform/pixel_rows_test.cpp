@@ -80,6 +80,24 @@ TEST(PixelRows, PlaneValuesKeepTheirLowEightBits) {
   }
 }
 
+// Straight from the planes to the window, a pixel is what storing its values
+// into bytes and copying those to the window gives, odd values included.
+TEST(PixelRows, PlaneValuesBecomeWindowPixelsAsThroughBytes) {
+  for (const int count : kCounts) {
+    SCOPED_TRACE(count);
+    const Planes planes(count, true);
+    std::vector<std::uint8_t> bgr(static_cast<std::size_t>(3 * count));
+    portable::PlaneRowToBgr(planes.blue.data(), planes.green.data(), planes.red.data(), bgr.data(),
+                            count);
+    std::vector<ColorRef> throughBytes(count + kGuard, 0xA5A5A5A5);
+    std::vector<ColorRef> direct = throughBytes;
+    portable::BgrRowToPixels(bgr.data(), throughBytes.data(), count);
+    PlaneRowToPixels(planes.blue.data(), planes.green.data(), planes.red.data(), direct.data(),
+                     count);
+    EXPECT_EQ(direct, throughBytes);
+  }
+}
+
 TEST(PixelRows, BytesBecomePlaneValues) {
   for (const int count : kCounts) {
     SCOPED_TRACE(count);
