@@ -212,12 +212,15 @@ Result<void> WriteStreamedExport(const StreamedExport& job, const std::filesyste
   KORVEL_EXPECT(CanStream(job.header, job.steps, settings), "only a picture that can streams");
   const PictureExtent size = job.header.stored;
   const std::vector<std::uint8_t> exif = ExportExif(job.header.exif, size, settings.type);
-  StreamedBands bands({job.format, job.file, size}, job.steps);
-  const Result<void> written = WriteEncoded(output, job.language, [&](const ByteSink& sink) {
-    return EncodeTopDown(bands.Bands(job.progress), settings, exif, sink);
+  return WriteEncoded(output, job.language, [&](const ByteSink& sink) {
+    // Started once the file is open: a target that cannot be written waits
+    // for no decoding.
+    StreamedBands bands({job.format, job.file, size}, job.steps);
+    const Result<std::uint64_t> encoded =
+        EncodeTopDown(bands.Bands(job.progress), settings, exif, sink);
+    decodeFailure = bands.DecodeFailure();
+    return encoded;
   });
-  decodeFailure = bands.DecodeFailure();
-  return written;
 }
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
-// The full-size export's own work: a picture decoded once, its steps run
-// over bands of rows on every core, and each band handed to the encoder as
-// it is made, so that no whole picture of int32 planes is ever held.
+// The full-size export's own work: a picture's steps run over bands of rows
+// and each band handed to the encoder as it is made, so that no whole
+// picture of int32 planes is ever held. The rows come from a picture decoded
+// whole, or, where they can, straight from the decoder as it goes.
 #pragma once
 
 #include <filesystem>

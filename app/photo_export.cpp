@@ -1,4 +1,5 @@
-// The full-size export from a file: read, decoded once, written in bands.
+// The full-size export from a file: read, then decoded as it is written in
+// bands, or decoded whole first where it must be.
 #include "app/photo_export.h"
 
 #include <optional>

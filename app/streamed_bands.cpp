@@ -2,6 +2,7 @@
 // band order.
 #include "app/streamed_bands.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -56,7 +57,6 @@ void StreamedBands::Decode() {
     failure = "there is not enough memory to decode the picture";
   }
   Lock lock(mutex_);
-  decodingEnded_ = true;
   failure_ = std::move(failure);
   changed_.notify_all();
   if (failure_.empty()) HelpUntilStepped(lock);

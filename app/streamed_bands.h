@@ -84,8 +84,7 @@ class StreamedBands {
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  bool stopping_ = false;       // the encoder has gone: stop making bands
-  bool decodingEnded_ = false;  // whether it failed or not
+  bool stopping_ = false;  // the encoder has gone: stop making bands
   std::string failure_;
   int stepsTaken_ = 0;  // bands whose steps some thread has taken
 

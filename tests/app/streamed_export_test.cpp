@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/band_export.h"
@@ -122,6 +123,30 @@ TEST(StreamedExport, WritesTheFileTheWholePicturePathWrites) {
     ASSERT_FALSE(whole.empty()) << c.name;
     EXPECT_TRUE(FileBytes(folder / "chosen") == whole) << c.name;
   }
+}
+
+// The window's bar moves on the thread that asked for the save, one band
+// at a time, to its end.
+TEST(StreamedExport, ProgressIsToldBandByBandOnTheCallingThread) {
+  TempFolder folder;
+  const Result<std::vector<BoundStep>> steps = BindRecipe(Look());
+  ASSERT_TRUE(steps.ok()) << steps.error();
+  const Bytes file = EncodeJpeg(kWidth, kHeight, Varied);
+  std::vector<int> told;
+  bool elsewhere = false;
+  const std::thread::id caller = std::this_thread::get_id();
+  const std::string name = "photo";
+  const std::optional<ExportFault> fault =
+      ExportPictureFile({name, file, steps.value(), nullptr,
+                         [&](int done, int total) {
+                           told.push_back(done);
+                           EXPECT_EQ(total, 6);
+                           elsewhere = elsewhere || std::this_thread::get_id() != caller;
+                         }},
+                        folder / "out.jpg", {});
+  ASSERT_FALSE(fault) << fault->reason;
+  EXPECT_EQ(told, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_FALSE(elsewhere);
 }
 
 // Damaged past its header: the decoder fails while bands are being written.
