@@ -71,7 +71,7 @@ Result<void> WriteRecipeBeside(const std::filesystem::path& picture, const Recip
 
 }  // namespace
 
-Result<History> ShownPictureExporter::ReplayableHistory() const {
+Result<History> ShownPictureExporter::ReplayableHistory(Naming naming) const {
   const Language language = shared_.UiLanguage;
   const History& history = planes_.histories.work;
   if (const std::optional<HistoryEnd> end = PageEndsHistory(shared_.PageId)) {
@@ -83,10 +83,13 @@ Result<History> ShownPictureExporter::ReplayableHistory() const {
   }
   if (history->end) return Result<History>::Fail(history->end->In(language));
   const FileIdentity& origin = history->origin;
+  const std::string named = naming == Naming::FileName
+                                ? std::filesystem::path(origin.path).filename().string()
+                                : origin.path;
   const Result<FileIdentity> now = IdentityOfFile(origin.path, language);
-  if (!now) return Result<History>::Fail(origin.path + ": " + now.error());
+  if (!now) return Result<History>::Fail(named + ": " + now.error());
   if (!(now.value() == origin)) {
-    return Result<History>::Fail(origin.path + ": " +
+    return Result<History>::Fail(named + ": " +
                                  std::string(Pick(language, "開いた後にファイルが変更されています",
                                                   "the file has changed since it was opened")));
   }
@@ -106,7 +109,7 @@ Result<PictureExtent> ShownPictureExporter::OriginalSize(const FileIdentity& ori
 
 FullSizeOffer ShownPictureExporter::Offer() const {
   FullSizeOffer offer;
-  const Result<History> history = ReplayableHistory();
+  const Result<History> history = ReplayableHistory(Naming::FileName);
   if (!history) {
     offer.reason = history.error();
     return offer;

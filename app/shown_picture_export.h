@@ -22,9 +22,12 @@ class ShownPictureExporter final : public FullSizeExporter {
                       const ExportProgress& progress) override;
 
  private:
+  // How a reason names the original: the dialog's one line has room for its
+  // file name only; a message after a failed save gives the whole path.
+  enum class Naming { WholePath, FileName };
   // The history on show, checked: the reason it cannot be replayed, in the
   // session's language, when it cannot.
-  Result<History> ReplayableHistory() const;
+  Result<History> ReplayableHistory(Naming naming = Naming::WholePath) const;
   Result<PictureExtent> OriginalSize(const FileIdentity& origin) const;
 
   const SharedState& shared_;

@@ -56,7 +56,7 @@ void FileDialogModel::ComputeLayout(int areaWidth, int areaHeight) {
   if (choices_) {
     y += 2;
     l.choices = {inner, y, right, y + choicesHeight - 8};
-    choices_->Layout(inner, inner + labelWidth, y, fieldHeight, l.rowHeight);
+    choices_->Layout(inner, inner + labelWidth, right, y, fieldHeight, l.rowHeight);
     y += choicesHeight;
   }
   l.errorLine = {inner, y, right, y + l.rowHeight};

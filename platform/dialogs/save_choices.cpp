@@ -77,7 +77,8 @@ std::string SaveChoicesPanel::LabelOf(ChoiceControl control) const {
   return std::string(Word(spec.japanese, spec.english));
 }
 
-void SaveChoicesPanel::Layout(int left, int fieldLeft, int top, int fieldHeight, int lineHeight) {
+void SaveChoicesPanel::Layout(int left, int fieldLeft, int right, int top, int fieldHeight,
+                              int lineHeight) {
   areas_.clear();
   const int cell = fonts_.CellHeight(kDialogFont);
   textTop_ = (fieldHeight - cell) / 2;
@@ -109,7 +110,7 @@ void SaveChoicesPanel::Layout(int left, int fieldLeft, int top, int fieldHeight,
     place(c, x, y, buttonWidth(c));
   }
   y += fieldHeight + 8;
-  reasonLine_ = {fieldLeft, y, fieldLeft + 1, y + lineHeight};
+  reasonLine_ = {fieldLeft, y, right, y + lineHeight};
   y += lineHeight + 8;
   x = fieldLeft;
   const int recipeWidth =
@@ -263,6 +264,24 @@ SaveChoices SaveChoicesPanel::Choices() const {
   return choices;
 }
 
+// A reason names what it is about first ("beach.jpg: ..."): when the line is
+// too short, that name gives up its start before the reason loses a word.
+std::string SaveChoicesPanel::FittedReason() const {
+  const std::string prefix(Word("原寸: ", "Full size: "));
+  const std::string& reason = offer_.fullSizeReason;
+  const int room = reasonLine_.right - reasonLine_.left;
+  const std::size_t split = reason.find(": ");
+  if (TextWidth(fonts_, kDialogFont, prefix + reason) <= room || split == std::string::npos) {
+    return FitText(fonts_, kDialogFont, prefix + reason, room);
+  }
+  const std::string why = reason.substr(split);
+  const int subjectRoom = room - TextWidth(fonts_, kDialogFont, prefix + why);
+  if (subjectRoom < TextWidth(fonts_, kDialogFont, "……")) {
+    return FitText(fonts_, kDialogFont, prefix + reason, room);
+  }
+  return prefix + FitTail(fonts_, kDialogFont, reason.substr(0, split), subjectRoom) + why;
+}
+
 void SaveChoicesPanel::Draw(DialogCanvas& canvas, std::optional<ChoiceRow> focused) const {
   const auto label = [&](const Rect& r, std::string_view text) {
     canvas.DrawText(r.left, r.top + textTop_, text, dialog_colors::kFaintText);
@@ -272,12 +291,9 @@ void SaveChoicesPanel::Draw(DialogCanvas& canvas, std::optional<ChoiceRow> focus
   canvas.DrawText(qualityLabel_.left, qualityLabel_.top + textTop_, Word("画質:", "Quality:"),
                   Enabled(ChoiceControl::Quality) ? dialog_colors::kFaintText : kGreyText);
   if (!offer_.fullSizeAvailable && !offer_.fullSizeReason.empty()) {
-    const std::string reason = std::string(Word("原寸: ", "Full size: ")) + offer_.fullSizeReason;
-    const int room =
-        AreaOf(ChoiceControl::QualityUp).value_or(reasonLine_).right - reasonLine_.left;
     canvas.DrawText(reasonLine_.left,
                     reasonLine_.top + (HeightOf(reasonLine_) - fonts_.CellHeight(kDialogFont)) / 2,
-                    FitText(fonts_, kDialogFont, reason, room), dialog_colors::kFaintText);
+                    FittedReason(), dialog_colors::kFaintText);
   }
   for (const ChoiceArea& a : areas_) {
     const ChoiceRow row = SpecOf(a.control).row;

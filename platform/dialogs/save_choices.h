@@ -50,7 +50,7 @@ class SaveChoicesPanel {
   // The height the rows take at this row height.
   static int Height(int fieldHeight, int lineHeight);
   // Places the rows from `top`, labels at `left`, controls from fieldLeft.
-  void Layout(int left, int fieldLeft, int top, int fieldHeight, int lineHeight);
+  void Layout(int left, int fieldLeft, int right, int top, int fieldHeight, int lineHeight);
 
   // A press on a control: the row it belongs to, or none when it hit none.
   // A greyed control is hit but changes nothing.
@@ -73,6 +73,8 @@ class SaveChoicesPanel {
   std::optional<Rect> AreaOf(ChoiceControl control) const;
   // The full size's button text: "full size (W × H)" when it is offered.
   std::string FullSizeLabel() const;
+  // The line that says why the full size is refused, fitted to its room.
+  std::string FittedReason() const;
 
  private:
   std::string_view Word(std::string_view japanese, std::string_view english) const;

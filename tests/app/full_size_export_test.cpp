@@ -218,11 +218,15 @@ TEST_F(ShownPictureFixture, AnOriginalChangedSinceItWasOpenedIsNamedAndNothingIs
       original, std::filesystem::last_write_time(original) - std::chrono::hours(1));
   const FullSizeOffer offer = session.app.FullSize().Offer();
   EXPECT_FALSE(offer.available);
-  EXPECT_NE(offer.reason.find("photo.bmp"), std::string::npos) << offer.reason;
+  // The dialog's one line names the file by its name, so that the reason
+  // itself is never cut off; the message after a save gives the whole path.
+  EXPECT_EQ(offer.reason.rfind("photo.bmp: ", 0), 0u) << offer.reason;
   const std::filesystem::path output = folder / "full.jpg";
   const Result<void> written = session.app.FullSize().Export(output, {}, {});
   EXPECT_FALSE(written.ok());
   EXPECT_NE(written.error().find("changed since it was opened"), std::string::npos)
+      << written.error();
+  EXPECT_NE(written.error().find(std::filesystem::absolute(original).string()), std::string::npos)
       << written.error();
   EXPECT_FALSE(std::filesystem::exists(output));
 }

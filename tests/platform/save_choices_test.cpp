@@ -251,5 +251,27 @@ TEST_F(SaveChoicesTest, TheFullSizeShowsTheOriginalsSize) {
   EXPECT_FALSE(Dialog(kFullRefused).Choices()->Enabled(C::FullSize));
 }
 
+// A long path in the reason gives up its start before the reason loses a
+// word; a reason with nothing to name is cut at its end as any text.
+TEST_F(SaveChoicesTest, TheRefusalKeepsItsReasonWholeOnItsLine) {
+  const std::string why = ": the file has changed since it was opened";
+  const std::string subject = "holiday photographs from the summer of 2025 at the seaside.jpg";
+  for (Language language : {Language::Japanese, Language::English}) {
+    FileDialogModel dialog =
+        Dialog({false, 0, 0, subject + why}, language, &testing::SharedFonts());
+    const std::string line = dialog.Choices()->FittedReason();
+    const std::string prefix = language == Language::English ? "Full size: " : "原寸: ";
+    EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+    EXPECT_TRUE(line.ends_with(why)) << line;
+    EXPECT_TRUE(line.ends_with(".jpg" + why)) << line;
+    EXPECT_LE(TextWidth(testing::SharedFonts(), kDialogFont, line),
+              WidthOf(dialog.Layout().choices))
+        << line;
+  }
+  FileDialogModel plain =
+      Dialog({false, 0, 0, std::string(200, 'x')}, Language::English, &testing::SharedFonts());
+  EXPECT_TRUE(plain.Choices()->FittedReason().ends_with("…")) << plain.Choices()->FittedReason();
+}
+
 }  // namespace
 }  // namespace korvel
