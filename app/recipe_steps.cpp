@@ -10,6 +10,7 @@
 #include "pages/dyeing/dyeing_steps.h"
 #include "pages/filter/filter_steps.h"
 #include "pages/fruit/fruit_steps.h"
+#include "pages/keye/keye_steps.h"
 #include "platform/expect.h"
 
 namespace korvel {
@@ -17,8 +18,8 @@ namespace {
 
 std::vector<StepTransform> AllTransforms() {
   std::vector<StepTransform> all;
-  for (const auto pageTransforms :
-       {FilterTransforms(), FruitTransforms(), DyeingTransforms(), DarkTransforms()}) {
+  for (const auto pageTransforms : {FilterTransforms(), FruitTransforms(), DyeingTransforms(),
+                                    DarkTransforms(), KeyeTransforms()}) {
     all.insert(all.end(), pageTransforms.begin(), pageTransforms.end());
   }
   return all;

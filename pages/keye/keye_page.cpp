@@ -7,6 +7,7 @@
 
 #include "image/bmp_files.h"
 #include "image/keep_slots.h"
+#include "pages/keye/keye_steps.h"
 #include "pages/keye/korvel_eye.h"
 #include "ui/control_rows.h"
 #include "ui/help_comments.h"
@@ -243,10 +244,13 @@ void RunPass(PagePaint& paint, const KeyePageState& keye) {
   settings.medianBlue = paint.stats.midB;
   settings.medianGreen = paint.stats.midG;
   settings.medianRed = paint.stats.midR;
+  // What the pass reads around the picture, before it rewrites the planes.
+  const KorvelEyeCanvas canvas = CanvasOfPass(paint.planes);
   PassProgress progress(paint, keye);
   KorvelEyePass(paint.planes, kCanvasWidth, kCanvasHeight, kWindowSize, settings, &progress,
                 paint.workers);
   progress.Finish();
+  paint.planes.histories.Step(KorvelEyeStep(settings, canvas));
 }
 
 void DrawKeyeComments(PagePaint& paint, KeyePageState& keye) {

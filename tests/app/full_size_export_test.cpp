@@ -232,12 +232,12 @@ TEST_F(ShownPictureFixture, AnOriginalChangedSinceItWasOpenedIsNamedAndNothingIs
 }
 
 TEST_F(ShownPictureFixture, APageWhoseChangesAreNotRecordedEndsTheHistory) {
-  session.OpenPage(kPageKeye);
+  session.OpenPage(kPageGamon);
   EXPECT_FALSE(session.app.FullSize().Offer().available);
   session.OpenPage(kPageDyeing);
   const FullSizeOffer offer = session.app.FullSize().Offer();
   EXPECT_FALSE(offer.available);
-  EXPECT_NE(offer.reason.find("K.eye"), std::string::npos) << offer.reason;
+  EXPECT_NE(offer.reason.find("Gamon"), std::string::npos) << offer.reason;
 }
 
 TEST(KeepHistory, AKeepFileChangedOnDiskEndsTheHistoryReadFromIt) {

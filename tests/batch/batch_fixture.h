@@ -29,6 +29,7 @@ inline std::string RecipeFixture(const std::string& name) {
 }
 inline const std::string kLookRecipe = RecipeFixture("look.korvel");
 inline const std::string kOtherLookRecipe = RecipeFixture("other_look.korvel");
+inline const std::string kKeyeLookRecipe = RecipeFixture("keye_look.korvel");
 inline const std::string kUnknownTransformRecipe = RecipeFixture("unknown_transform.korvel");
 
 struct BatchRun {

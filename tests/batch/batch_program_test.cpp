@@ -39,6 +39,25 @@ class BatchProgramTest : public BatchFixture {
   }
 };
 
+// A K.eye pass between per-pixel steps: every picture made whole, the pass's
+// white frame at its top-left, the picture inside it.
+TEST_F(BatchProgramTest, ARecipeWithAKeyePassRunsOnEveryPicture) {
+  Recipe(kKeyeLookRecipe);
+  const BatchRun run = Run(Arguments({"--type", "png", "-j", "2", Path("shoot").string()}));
+  EXPECT_EQ(run.status, kBatchDone) << run.errors;
+  const auto files = FilesUnder(Path("out"));
+  ASSERT_EQ(files.size(), 3u);
+  for (const auto& [name, bytes] : files) {
+    const Result<FullSizePicture> back = DecodeFullSizePicture(bytes);
+    ASSERT_TRUE(back.ok()) << name << ": " << back.error();
+    ASSERT_EQ(back->upright.width, 48) << name;
+    const std::uint8_t* corner = back->upright.ScreenRow(0);
+    const std::uint8_t* inside = back->upright.ScreenRow(16) + 24 * 3;
+    EXPECT_EQ(corner[0] & corner[1] & corner[2], 255) << name;
+    EXPECT_NE(inside[0] & inside[1] & inside[2], 255) << name;
+  }
+}
+
 TEST_F(BatchProgramTest, WritesEveryPictureUnderItsRelativePathAsTheTypeAsked) {
   struct Case {
     std::vector<std::string> options;

@@ -1,0 +1,141 @@
+// The K.eye pass at full size, in one run: a 6000 x 4000 camera JPEG fitted
+// to 960 x 640 (s = 6.25, a window of 100) exported as JPEG quality 92 with
+// a Light pass, beside the same export without the pass (the decoding and
+// encoding no export avoids) and the pass alone over the decoded picture.
+// Each export also runs in a fresh process for its peak memory, as a user's
+// single export would.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app/photo_export.h"
+#include "bench/jpeg_floor.h"
+#include "bench/side_by_side.h"
+#include "pages/keye/korvel_eye_full.h"
+#include "platform/picture_formats.h"
+#include "tools/photo_like.h"
+
+namespace {
+
+using korvel::bench::Report;
+using korvel::bench::TimeRuns;
+using korvel::bench::Timing;
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+constexpr int kCameraQuality = 95;
+constexpr double kAllowedPeakMb = 300;
+
+std::filesystem::path Folder() {
+  static const std::filesystem::path folder = [] {
+    std::filesystem::path made = std::filesystem::temp_directory_path() /
+                                 ("korvel-bench-keye-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(made);
+    return made;
+  }();
+  return folder;
+}
+
+std::vector<std::uint8_t> CameraFile() {
+  std::vector<std::uint8_t> picture(static_cast<std::size_t>(kWidth) * kHeight * 3);
+  korvel::sample::FillPhotoLikeRgb(picture, kWidth, kHeight);
+  return korvel::bench::PlainJpeg(picture, kWidth, kHeight, kCameraQuality, false);
+}
+
+std::filesystem::path CameraPath() {
+  static const std::filesystem::path path = [] {
+    const std::filesystem::path written = Folder() / "camera.jpg";
+    const std::vector<std::uint8_t> file = CameraFile();
+    std::ofstream(written, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
+    return written;
+  }();
+  return path;
+}
+
+constexpr korvel::KorvelEyeCanvas kFitted{960, 640};
+
+korvel::RecipeStep LightPass() {
+  return {"keye.pass",
+          {{"variant", korvel::kKorvelEyeLight},
+           {"median_blue", 0},
+           {"median_green", 0},
+           {"median_red", 0},
+           {"limit", 2},
+           {"width", kFitted.pictureWidth},
+           {"height", kFitted.pictureHeight},
+           {"ground_blue", 255},
+           {"ground_green", 255},
+           {"ground_red", 255}}};
+}
+
+bool Export(const korvel::Recipe& recipe, const char* name) {
+  return korvel::ExportPhotoFile(CameraPath(), recipe, Folder() / name, {}).ok();
+}
+bool WithPass() {
+  return Export({{LightPass()}}, "keye.jpg");
+}
+bool WithoutPass() {
+  return Export({}, "plain.jpg");
+}
+
+template <class Work>
+double FreshProcessPeakMb(Work work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    work();
+    std::_Exit(0);
+  }
+  int status = 0;
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_KeyeExportSideBySide(benchmark::State& state) {
+  CameraPath();
+  std::ifstream in(CameraPath(), std::ios::binary);
+  const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
+  korvel::Result<korvel::FullSizePicture> decoded = korvel::DecodeFullSizePicture(file);
+  if (!decoded) {
+    state.SkipWithError("the camera file does not decode");
+    return;
+  }
+  korvel::WorkerPool pool;
+  korvel::KorvelEyeSettings light;
+  auto nothing = [] {};
+  Timing plain, keye, pass;
+  bool ok = true;
+  double plainPeak = 0, keyePeak = 0;
+  for (auto _ : state) {
+    plain = TimeRuns(3, nothing, [&] { ok = WithoutPass() && ok; });
+    keye = TimeRuns(3, nothing, [&] { ok = WithPass() && ok; });
+    pass = TimeRuns(3, nothing, [&] {
+      benchmark::DoNotOptimize(
+          korvel::KorvelEyeAtSize(decoded->upright, light, kFitted, pool, {}).bytes.data());
+    });
+    plainPeak = FreshProcessPeakMb(WithoutPass);
+    keyePeak = FreshProcessPeakMb(WithPass);
+  }
+  if (!ok) state.SkipWithError("an export failed");
+  Report(state, "export_without_pass", plain);
+  Report(state, "export_with_pass", keye);
+  Report(state, "pass_alone", pass);
+  state.counters["x_with_over_without"] = keye.median / plain.median;
+  state.counters["without_peak_MB"] = plainPeak;
+  state.counters["with_peak_MB"] = keyePeak;
+  state.counters["peak_allowed_MB"] = kAllowedPeakMb;
+  std::filesystem::remove_all(Folder());
+}
+
+}  // namespace
+
+BENCHMARK(BM_KeyeExportSideBySide)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
