@@ -6,52 +6,36 @@
 #include <future>
 #include <vector>
 
+#include "app/export_stages.h"
+#include "app/streamed_bands.h"
 #include "image/bmp_files.h"
 #include "platform/exif_export.h"
+#include "platform/expect.h"
 #include "platform/file_writer.h"
 #include "platform/jpeg_encoder.h"
 #include "platform/picture_bands.h"
+#include "platform/picture_rows.h"
 #include "platform/pixel_rows.h"
 #include "platform/png_encoder.h"
 
 namespace korvel {
 namespace {
 
-// One core's share of a band: its rows as planes, the steps run over them,
-// and the bytes written out.
+// One core's share of a band.
 void MakeRows(const Dib& upright, std::span<const BoundStep> steps, int first, int count,
               std::uint8_t* out, bool rgb) {
-  const int width = upright.width;
-  OwnedPlanes planes(width, count);
-  const PlaneSetView view = planes.View();
-  for (int y = 0; y < count; ++y) {
-    BgrRowToPlanes(upright.ScreenRow(first + y), view.blue.Row(y), view.green.Row(y),
-                   view.red.Row(y), width);
-  }
-  RunSteps(steps, view);
-  for (int y = 0; y < count; ++y) {
-    std::uint8_t* row = out + static_cast<std::size_t>(y) * width * 3;
-    if (!rgb) {
-      PlaneRowToBgr(view.blue.Row(y), view.green.Row(y), view.red.Row(y), row, width);
-      continue;
-    }
-    const std::int32_t* red = view.red.Row(y);
-    const std::int32_t* green = view.green.Row(y);
-    const std::int32_t* blue = view.blue.Row(y);
-    for (int x = 0; x < width; ++x) {  // the low 8 bits, as the canvas keeps them
-      row[x * 3] = static_cast<std::uint8_t>(red[x]);
-      row[x * 3 + 1] = static_cast<std::uint8_t>(green[x]);
-      row[x * 3 + 2] = static_cast<std::uint8_t>(blue[x]);
-    }
-  }
+  OwnedPlanes planes(upright.width, count);
+  StepRows(
+      steps, {upright.width, count}, [&](int y) { return upright.ScreenRow(first + y); }, out, rgb,
+      planes);
 }
 
 // The original's Exif for the pixels written upright at their size; none
 // when it has none or it is damaged (the picture matters more).
-std::vector<std::uint8_t> ExportExif(const FullSizePicture& picture) {
-  if (picture.exif.empty()) return {};
-  Result<std::vector<std::uint8_t>> exif =
-      ExifForExport(picture.exif, {picture.upright.width, picture.upright.height});
+std::vector<std::uint8_t> ExportExif(std::span<const std::uint8_t> original, PictureExtent upright,
+                                     ExportType type) {
+  if (original.empty() || type == ExportType::Bmp) return {};
+  Result<std::vector<std::uint8_t>> exif = ExifForExport(original, upright);
   if (!exif || exif->size() > kMaxJpegExifSize) return {};
   return std::move(exif.value());
 }
@@ -144,23 +128,52 @@ Result<std::uint64_t> EncodeBmp(const BandedExport& job, const ByteSink& sink) {
   return Result<std::uint64_t>::Ok(written);
 }
 
-Result<std::uint64_t> Encode(const BandedExport& job, const ExportSettings& settings,
-                             const std::vector<std::uint8_t>& exif, const ByteSink& sink) {
-  int done = 0;
-  BandsAhead ahead(job);
-  switch (settings.type) {
-    case ExportType::Jpeg:
-      return EncodeJpegPicture(BandsOf(job, ahead, done),
-                               {.quality = settings.quality, .exif = exif}, sink);
-    case ExportType::Png:
-      return EncodePngPicture(BandsOf(job, ahead, done), {.exif = exif}, sink);
-    case ExportType::Bmp:
-      break;
-  }
-  return EncodeBmp(job, sink);
+// The bands, top first, as a JPEG or PNG file.
+Result<std::uint64_t> EncodeTopDown(const RgbBands& bands, const ExportSettings& settings,
+                                    std::span<const std::uint8_t> exif, const ByteSink& sink) {
+  if (settings.type == ExportType::Png) return EncodePngPicture(bands, {.exif = exif}, sink);
+  return EncodeJpegPicture(bands, {.quality = settings.quality, .exif = exif}, sink);
+}
+
+// What `encode` writes into its sink, as the file `output`, whole or not at
+// all.
+template <class Encode>
+Result<void> WriteEncoded(const std::filesystem::path& output, Language language, Encode encode) {
+  return WriteFileAtomically(
+      output,
+      [&](FileSink& file) {
+        const Result<std::uint64_t> encoded =
+            encode([&](std::span<const std::uint8_t> bytes) { return file.Write(bytes); });
+        return encoded ? Result<void>::Ok() : Result<void>::Fail(encoded.error());
+      },
+      language);
 }
 
 }  // namespace
+
+void StepRows(std::span<const BoundStep> steps, PictureExtent rows,
+              const std::function<const std::uint8_t*(int y)>& bgrRow, std::uint8_t* out, bool rgb,
+              OwnedPlanes& planes) {
+  const auto [width, count] = rows;
+  const PlaneSetView all = planes.View();
+  KORVEL_EXPECT(all.Width() == width && all.Height() >= count, "the planes hold the rows");
+  const PlaneSetView view = {{all.blue.data, width, count, all.blue.stride},
+                             {all.green.data, width, count, all.green.stride},
+                             {all.red.data, width, count, all.red.stride}};
+  for (int y = 0; y < count; ++y) {
+    BgrRowToPlanes(bgrRow(y), view.blue.Row(y), view.green.Row(y), view.red.Row(y), width);
+  }
+  RunSteps(steps, view);
+  for (int y = 0; y < count; ++y) {
+    std::uint8_t* row = out + static_cast<std::size_t>(y) * width * 3;
+    // With red first the bytes come out red, green, blue.
+    if (rgb) {
+      PlaneRowToBgr(view.red.Row(y), view.green.Row(y), view.blue.Row(y), row, width);
+    } else {
+      PlaneRowToBgr(view.blue.Row(y), view.green.Row(y), view.red.Row(y), row, width);
+    }
+  }
+}
 
 void MakeBand(const Dib& upright, std::span<const BoundStep> steps, int first, int count,
               std::span<std::uint8_t> out, bool rgb, WorkerPool& workers) {
@@ -177,17 +190,37 @@ void MakeBand(const Dib& upright, std::span<const BoundStep> steps, int first, i
 
 Result<void> WriteBandedExport(const BandedExport& job, const std::filesystem::path& output,
                                const ExportSettings& settings) {
+  const Dib& upright = job.picture.upright;
   const std::vector<std::uint8_t> exif =
-      settings.type == ExportType::Bmp ? std::vector<std::uint8_t>{} : ExportExif(job.picture);
-  return WriteFileAtomically(
-      output,
-      [&](FileSink& file) {
-        const Result<std::uint64_t> encoded =
-            Encode(job, settings, exif,
-                   [&](std::span<const std::uint8_t> bytes) { return file.Write(bytes); });
-        return encoded ? Result<void>::Ok() : Result<void>::Fail(encoded.error());
-      },
-      job.language);
+      ExportExif(job.picture.exif, {upright.width, upright.height}, settings.type);
+  return WriteEncoded(output, job.language, [&](const ByteSink& sink) {
+    if (settings.type == ExportType::Bmp) return EncodeBmp(job, sink);
+    int done = 0;
+    BandsAhead ahead(job);
+    return EncodeTopDown(BandsOf(job, ahead, done), settings, exif, sink);
+  });
+}
+
+bool CanStream(const PictureHeader& header, std::span<const BoundStep> steps,
+               const ExportSettings& settings) {
+  return settings.type != ExportType::Bmp && RowsComeUpright(header.orientation) &&
+         !HasWholePictureStep(steps);
+}
+
+Result<void> WriteStreamedExport(const StreamedExport& job, const std::filesystem::path& output,
+                                 const ExportSettings& settings, std::string& decodeFailure) {
+  KORVEL_EXPECT(CanStream(job.header, job.steps, settings), "only a picture that can streams");
+  const PictureExtent size = job.header.stored;
+  const std::vector<std::uint8_t> exif = ExportExif(job.header.exif, size, settings.type);
+  return WriteEncoded(output, job.language, [&](const ByteSink& sink) {
+    // Started once the file is open: a target that cannot be written waits
+    // for no decoding.
+    StreamedBands bands({job.format, job.file, size}, job.steps);
+    const Result<std::uint64_t> encoded =
+        EncodeTopDown(bands.Bands(job.progress), settings, exif, sink);
+    decodeFailure = bands.DecodeFailure();
+    return encoded;
+  });
 }
 
 }  // namespace korvel

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/band_export.h"
-#include "app/export_stages.h"
 #include "app/history_pages.h"
+#include "app/photo_export.h"
 #include "app/recipe_steps.h"
 #include "image/recipe.h"
 #include "platform/bmp_decoder.h"
@@ -134,14 +134,19 @@ Result<void> ShownPictureExporter::Export(const std::filesystem::path& path,
   const PictureHistory& shown = *history.value();
   const Result<std::vector<BoundStep>> steps = BindRecipe(Recipe{shown.steps});
   if (!steps) return Result<void>::Fail(Unavailable(language, steps.error()));
-  Result<FullSizePicture> picture = DecodeFullSizeFile(shown.origin.path);
-  if (!picture) return Result<void>::Fail(Unavailable(language, picture.error()));
+  std::vector<std::uint8_t> bytes;
+  const Result<std::span<const std::uint8_t>> file =
+      ReadWholeFile(shown.origin.path, "picture file", bytes);
+  if (!file) return Result<void>::Fail(Unavailable(language, file.error()));
   // The file may have changed while it was read.
   const Result<History> after = ReplayableHistory();
   if (!after) return Result<void>::Fail(Unavailable(language, after.error()));
-  const Result<void> written = WriteStagedExport(
-      {picture.value(), steps.value(), workers_, progress, language}, path, settings);
-  if (!written || !settings.recipeBeside) return written;
+  const std::optional<ExportFault> fault = ExportPictureFile(
+      {shown.origin.path, file.value(), steps.value(), &workers_, progress, language}, path,
+      settings);
+  if (fault && fault->inPicture) return Result<void>::Fail(Unavailable(language, fault->reason));
+  if (fault) return Result<void>::Fail(fault->reason);
+  if (!settings.recipeBeside) return Result<void>::Ok();
   return WriteRecipeBeside(path, Recipe{shown.steps}, language);
 }
 

@@ -114,6 +114,12 @@ void BM_ExportSideBySide(benchmark::State& state) {
   Report(state, "floor", floor);
   Report(state, "export", exported);
   state.counters["x_export_over_floor"] = exported.median / floor.median;
+  // On a shared machine the wall times grow with the others' work; the
+  // export's busier thread against the floor's one thread is what the ratio
+  // would be with both cores to itself.
+  state.counters["export_busiest_thread_cpu_ms"] = exported.BusiestOfTwoThreads();
+  state.counters["x_busiest_thread_over_floor_cpu"] =
+      exported.BusiestOfTwoThreads() / floor.processor;
   state.counters["x_allowed"] = kAllowedOverFloor;
   state.counters["floor_peak_MB"] = floorPeak;
   state.counters["export_peak_MB"] = exportPeak;

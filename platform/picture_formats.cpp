@@ -3,6 +3,8 @@
 #include "platform/picture_formats.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/expect.h"
 #include "platform/heif_decoder.h"
@@ -35,6 +37,32 @@ Result<PictureHeader> DecodePhotoRows(PictureFormat format, std::span<const std:
   }
   KORVEL_EXPECT(false, "BMP pictures are not photographs: they are shown as stored");
   return Result<PictureHeader>::Fail("not a photograph");
+}
+
+namespace {
+
+// Keeps the header and stops the decoding there.
+class HeaderReceiver final : public RowReceiver {
+ public:
+  Result<PictureExtent> Start(const PictureHeader& header) override {
+    header_ = header;
+    return Result<PictureExtent>::Fail("the header is all that is read");
+  }
+  void Begin(PictureExtent) override {}
+  void AddRow(std::uint8_t*) override {}
+  std::optional<PictureHeader>& Header() { return header_; }
+
+ private:
+  std::optional<PictureHeader> header_;
+};
+
+}  // namespace
+
+Result<PictureHeader> ReadPhotoHeader(PictureFormat format, std::span<const std::uint8_t> file) {
+  HeaderReceiver receiver;
+  const Result<PictureHeader> decoded = DecodePhotoRows(format, file, receiver);
+  if (!receiver.Header()) return decoded;
+  return Result<PictureHeader>::Ok(std::move(*receiver.Header()));
 }
 
 Result<DecodedPicture> DecodeFittedPhoto(PictureFormat format, std::span<const std::uint8_t> file,

@@ -24,6 +24,9 @@ PictureExtent PhotographBox(PictureExtent canvas);
 Result<PictureHeader> DecodePhotoRows(PictureFormat format, std::span<const std::uint8_t> file,
                                       RowReceiver& receiver);
 
+// The photograph's header, its pixels left undecoded.
+Result<PictureHeader> ReadPhotoHeader(PictureFormat format, std::span<const std::uint8_t> file);
+
 // The photograph upright, converted to sRGB and reduced to fit the box when
 // it is larger; its stored size in the result is the size it has from then
 // on.

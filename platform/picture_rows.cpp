@@ -2,6 +2,7 @@
 #include "platform/picture_rows.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace korvel {
 
@@ -75,6 +76,39 @@ void FullSizeReceiver::AddRow(std::uint8_t* bgr) {
 Dib FullSizeReceiver::Finish() {
   if (orientation_ == kUprightOrientation) return std::move(stored_);
   return OrientUpright(stored_, orientation_);
+}
+
+// Left and right swapped: each row is turned on its own.
+constexpr int kMirroredOrientation = 2;
+
+bool RowsComeUpright(int orientation) {
+  return orientation == kUprightOrientation || orientation == kMirroredOrientation;
+}
+
+Result<PictureExtent> StreamedRowReceiver::Start(const PictureHeader& header) {
+  if (!RowsComeUpright(header.orientation)) {
+    return Result<PictureExtent>::Fail("the picture's rows must be turned as a whole");
+  }
+  mirrored_ = header.orientation == kMirroredOrientation;
+  profile_ = ConversionForProfile(header.iccProfile, header.grey);
+  return Result<PictureExtent>::Ok(header.stored);
+}
+
+void StreamedRowReceiver::Begin(PictureExtent rows) {
+  rows_ = rows;
+  rowsTaken_ = 0;
+}
+
+void StreamedRowReceiver::AddRow(std::uint8_t* bgr) {
+  if (rowsTaken_ >= rows_.height) return;
+  profile_.conversion.ConvertPixels(bgr, rows_.width);
+  if (mirrored_) {
+    for (int left = 0, right = rows_.width - 1; left < right; ++left, --right) {
+      std::swap_ranges(bgr + 3 * left, bgr + 3 * left + 3, bgr + 3 * right);
+    }
+  }
+  take_(bgr);
+  ++rowsTaken_;
 }
 
 }  // namespace korvel

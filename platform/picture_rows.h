@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,37 @@ class FullSizeReceiver final : public RowReceiver {
   ProfileOutcome profile_;
   Dib stored_;
   int nextRow_ = 0;
+};
+
+// Whether the upright rows of a picture stored with this orientation come in
+// the order they are stored, each turned on its own at most (a mirror), so
+// that an export can take them as they are decoded. The other turns need the
+// whole picture before the first upright row.
+bool RowsComeUpright(int orientation);
+
+// Receives rows at full size for an export that takes them as they come, so
+// that the picture is never held whole: each row converted to sRGB, mirrored
+// when the picture is stored so, and handed on. Refuses a picture whose
+// orientation needs it whole (see RowsComeUpright).
+class StreamedRowReceiver final : public RowReceiver {
+ public:
+  // Takes the next upright row, width * 3 bytes, blue, green, red.
+  using TakeRow = std::function<void(const std::uint8_t* bgr)>;
+  explicit StreamedRowReceiver(TakeRow take) : take_(std::move(take)) {}
+
+  Result<PictureExtent> Start(const PictureHeader& header) override;
+  void Begin(PictureExtent rows) override;
+  void AddRow(std::uint8_t* bgr) override;
+
+  int RowsTaken() const { return rowsTaken_; }
+  const std::string& ColourNote() const { return profile_.ignoredReason; }
+
+ private:
+  TakeRow take_;
+  bool mirrored_ = false;
+  ProfileOutcome profile_;
+  PictureExtent rows_;
+  int rowsTaken_ = 0;
 };
 
 }  // namespace korvel
