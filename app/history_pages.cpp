@@ -15,10 +15,7 @@ struct PageEnd {
   std::string_view english;
 };
 
-constexpr std::array<PageEnd, 6> kPageEnds{{
-    {kPageMap, "マップの枠が画像に描かれています", "the Map page draws its frame into the picture"},
-    {kPageDevelop, "現像の拡大は、まだ元の大きさで作れません",
-     "the Develop page's enlargement cannot yet be made at full size"},
+constexpr std::array<PageEnd, 4> kPageEnds{{
     {kPageKeye, "Ｋ.アイの処理は、まだ元の大きさで作れません",
      "the K.eye pass cannot yet be made at full size"},
     {kPageContour, "コンターの処理は、まだ元の大きさで作れません",

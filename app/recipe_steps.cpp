@@ -7,6 +7,7 @@
 
 #include "app/photo_export.h"
 #include "pages/dark/dark_steps.h"
+#include "pages/develop/develop_steps.h"
 #include "pages/dyeing/dyeing_steps.h"
 #include "pages/filter/filter_steps.h"
 #include "pages/fruit/fruit_steps.h"
@@ -17,8 +18,8 @@ namespace {
 
 std::vector<StepTransform> AllTransforms() {
   std::vector<StepTransform> all;
-  for (const auto pageTransforms :
-       {FilterTransforms(), FruitTransforms(), DyeingTransforms(), DarkTransforms()}) {
+  for (const auto pageTransforms : {FilterTransforms(), FruitTransforms(), DyeingTransforms(),
+                                    DarkTransforms(), DevelopTransforms()}) {
     all.insert(all.end(), pageTransforms.begin(), pageTransforms.end());
   }
   return all;
