@@ -145,6 +145,32 @@ TEST_F(DevelopHistoryFixture, AnUnfittedPicturesExportIsTheOriginalsAreaThroughT
   }
 }
 
+// The Map page's frame is drawn on the window only: its keep holds the
+// picture, so the history goes on through the page and on to Develop.
+TEST(MapHistory, TheFrameNeverReachesThePictureAndTheHistoryGoesOn) {
+  TempFolder folder;
+  AppSession session;
+  const std::filesystem::path original = folder / "p.bmp";
+  WriteBmp(original.string(), 640, 480);
+  session.Start(original.string());
+  session.OpenPage(kPageDyeing);
+  session.Click(40, 403);  // red
+  session.OpenPage(kPageMap);
+  session.Click(400, 300);
+  session.Click(50, 482);  // KEEP3
+  const History& work = session.app.Planes().histories.work;
+  EXPECT_EQ(StepNames(work), std::vector<std::string>{"dyeing.tint"});
+  EXPECT_FALSE(work->end);
+  std::vector<std::uint8_t> shown(kCanvasBytes);
+  StoreWorkToBitmap(session.app.Planes(), shown, kCanvasWidth, kCanvasHeight);
+  const std::vector<std::uint8_t> kept = WholeFile(folder / "KEEP3.bmp");
+  ASSERT_EQ(kept.size(), kBmpHeadersSize + kCanvasBytes);
+  EXPECT_TRUE(std::equal(shown.begin(), shown.end(), kept.begin() + kBmpHeadersSize));
+  EXPECT_TRUE(session.app.FullSize().Offer().available);
+  session.Click(50, 336);  // act
+  EXPECT_EQ(StepNames(work), (std::vector<std::string>{"dyeing.tint", "develop.area"}));
+}
+
 // At x1 the development keeps the picture in place, except that a height
 // that is no multiple of 4 loses its top rows: the step says which rows
 // stay, and a picture kept whole needs no step.

@@ -80,26 +80,36 @@ struct Fidelity {
 };
 
 // The full-size picture brought to the canvas save's size against that
-// save, over the save's columns [x0, x1) and rows [y0, y1) from the top.
+// save, over the save's columns [x0, x1) and rows [y0, y1) from the top,
+// compared pixel by pixel or, with a block larger than 1, by the means of
+// block x block squares (the Develop page's x4 shows each pixel of its area
+// as a 4 x 4 square).
 struct CompareWindow {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int block = 1;
 };
 inline Fidelity ResampledAgainst(const Dib& full, const Dib& canvasSave, CompareWindow window) {
   Fidelity f;
   std::vector<double> differences;
-  const int pixels = (window.x1 - window.x0) * (window.y1 - window.y0);
+  const int b = window.block;
+  const int columns = (window.x1 - window.x0) / b, rows = (window.y1 - window.y0) / b;
   for (int c = 0; c < 3; ++c) {
     const std::vector<double> brought = Resampled(full, canvasSave.width, canvasSave.height, c);
-    for (int y = window.y0; y < window.y1; ++y) {
-      for (int x = window.x0; x < window.x1; ++x) {
-        const double difference =
-            std::abs(brought[static_cast<std::size_t>(y) * canvasSave.width + x] -
-                     ByteAt(canvasSave, x, y, c));
+    for (int by = 0; by < rows; ++by) {
+      for (int bx = 0; bx < columns; ++bx) {
+        double difference = 0;
+        for (int y = window.y0 + by * b; y < window.y0 + (by + 1) * b; ++y) {
+          for (int x = window.x0 + bx * b; x < window.x0 + (bx + 1) * b; ++x) {
+            difference += brought[static_cast<std::size_t>(y) * canvasSave.width + x] -
+                          ByteAt(canvasSave, x, y, c);
+          }
+        }
+        difference = std::abs(difference) / (b * b);
         f.mean[c] += difference;
         differences.push_back(difference);
       }
     }
-    f.mean[c] /= pixels;
+    f.mean[c] /= static_cast<double>(columns) * rows;
   }
   std::sort(differences.begin(), differences.end());
   f.p99 = differences[differences.size() * 99 / 100];
