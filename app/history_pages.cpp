@@ -15,13 +15,9 @@ struct PageEnd {
   std::string_view english;
 };
 
-constexpr std::array<PageEnd, 4> kPageEnds{{
+constexpr std::array<PageEnd, 2> kPageEnds{{
     {kPageKeye, "Ｋ.アイの処理は、まだ元の大きさで作れません",
      "the K.eye pass cannot yet be made at full size"},
-    {kPageContour, "コンターの処理は、まだ元の大きさで作れません",
-     "the Contour page's lines cannot yet be made at full size"},
-    {kPageAdd, "色加味の処理は、まだ元の大きさで作れません",
-     "the Add page's colours cannot yet be made at full size"},
     {kPageGamon, "画紋の構成には文字が描かれています",
      "the Gamon composition has labels drawn into it"},
 }};

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/photo_export.h"
+#include "pages/add/add_steps.h"
+#include "pages/contour/contour_steps.h"
 #include "pages/dark/dark_steps.h"
 #include "pages/develop/develop_steps.h"
 #include "pages/dyeing/dyeing_steps.h"
@@ -18,8 +20,9 @@ namespace {
 
 std::vector<StepTransform> AllTransforms() {
   std::vector<StepTransform> all;
-  for (const auto pageTransforms : {FilterTransforms(), FruitTransforms(), DyeingTransforms(),
-                                    DarkTransforms(), DevelopTransforms()}) {
+  for (const auto pageTransforms :
+       {FilterTransforms(), FruitTransforms(), DyeingTransforms(), DarkTransforms(),
+        DevelopTransforms(), ContourTransforms(), AddTransforms()}) {
     all.insert(all.end(), pageTransforms.begin(), pageTransforms.end());
   }
   return all;

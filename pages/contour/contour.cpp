@@ -140,4 +140,23 @@ void DrawContourOverlay(std::span<std::uint8_t> bytes, int width, int height,
   }
 }
 
+void DrawContourLines(const PlaneSetView& view, const ContourState& state) {
+  const LevelTable table = TableFor(state);
+  for (int y = 0; y < view.Height(); ++y) {
+    std::int32_t* red = view.red.Row(y);
+    std::int32_t* green = view.green.Row(y);
+    std::int32_t* blue = view.blue.Row(y);
+    for (int x = 0; x < view.Width(); ++x) {
+      const std::uint8_t shown[3] = {static_cast<std::uint8_t>(blue[x]),
+                                     static_cast<std::uint8_t>(green[x]),
+                                     static_cast<std::uint8_t>(red[x])};
+      const auto gray = static_cast<std::size_t>(LuminanceClamped(shown[2], shown[1], shown[0]));
+      const std::uint8_t* bgr = table.on[gray] ? table.bgr[gray].data() : shown;
+      blue[x] = bgr[0];
+      green[x] = bgr[1];
+      red[x] = bgr[2];
+    }
+  }
+}
+
 }  // namespace korvel

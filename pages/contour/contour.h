@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "image/plane_view.h"
 #include "platform/color.h"
 #include "ui/gray_range.h"
 
@@ -63,5 +64,10 @@ int ScanLabelValue(const ContourState& state);
 // they are. Wrap the scan counter first.
 void DrawContourOverlay(std::span<std::uint8_t> bytes, int width, int height,
                         const ContourState& state);
+
+// The same recolouring in planes, as "set KEEP6" takes the canvas into them:
+// every pixel is first what the canvas shows of it (the low 8 bits of each
+// value).
+void DrawContourLines(const PlaneSetView& view, const ContourState& state);
 
 }  // namespace korvel

@@ -65,6 +65,13 @@ const Look kLooks[] = {
        session.Click(50, 506);  // Set KEEP4
      },
      4, 4},
+    // The canvas shows the picture's bottom row as margin white.
+    {"Add soft",
+     [](AppSession& session) {
+       session.OpenPage(kPageAdd);
+       session.Click(20, 418);
+     },
+     1},
 };
 
 void ExpectCloseAtSize(int width, int height) {
