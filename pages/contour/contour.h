@@ -3,10 +3,10 @@
 // bytes, with a colour gradation from the level at f to the last level.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
-#include "image/plane_view.h"
 #include "platform/color.h"
 #include "ui/gray_range.h"
 
@@ -58,16 +58,20 @@ void WrapScanCounter(ContourState& state);
 // The gray value the scan label shows: the level last drawn, 0 before any.
 int ScanLabelValue(const ContourState& state);
 
+// Per gray value: whether a pixel of that gray is recoloured, and with what
+// (blue, green, red), under the current operation. Built once per paint, so
+// each pixel costs one gray and one look-up, however many levels there are.
+struct ContourLevels {
+  std::array<bool, 256> on{};
+  std::array<std::array<std::uint8_t, 3>, 256> bgr{};
+};
+ContourLevels ContourLevelsOf(const ContourState& state);
+
 // Recolours, in 24-bit bottom-up canvas bytes (blue, green, red; rows packed),
 // the pixels whose clamped luminance lies on a level of the current operation: every level for
 // limit area, the scan counter's level for scan. Other pixels and operation off leave the bytes as
 // they are. Wrap the scan counter first.
 void DrawContourOverlay(std::span<std::uint8_t> bytes, int width, int height,
                         const ContourState& state);
-
-// The same recolouring in planes, as "set KEEP6" takes the canvas into them:
-// every pixel is first what the canvas shows of it (the low 8 bits of each
-// value).
-void DrawContourLines(const PlaneSetView& view, const ContourState& state);
 
 }  // namespace korvel

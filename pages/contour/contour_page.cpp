@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "image/canvas_picture.h"
 #include "image/keep_slots.h"
 #include "pages/contour/contour_steps.h"
 #include "ui/help_comments.h"
@@ -264,8 +265,9 @@ const Row kContourControls[] = {
 // "set KEEP6" takes the canvas, contours included, into the planes: the
 // lines become the history's next step.
 void RecordKeptContours(PagePaint& paint, const ContourPageState& page) {
-  if (!paint.shared.KeepRequest) return;
-  if (std::optional<RecipeStep> step = ContourStep(page.contour)) {
+  const History& history = paint.planes.histories.work;
+  if (!paint.shared.KeepRequest || !history || history->end) return;
+  if (std::optional<RecipeStep> step = ContourStep(page.contour, CanvasPictureOf(*history).width)) {
     paint.planes.histories.Step(std::move(*step));
   }
 }

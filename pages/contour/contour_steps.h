@@ -1,6 +1,9 @@
-// The Contour page's lines as recipe steps: the levels it draws are gray
-// values of single pixels, so the lines at full size are the pixels of the
-// original on those levels, recoloured as on the canvas.
+// The Contour page's lines as recipe steps. A level is a gray value, and the
+// canvas reads it from pixels that each stand for an s x s square of the
+// original (s the original's width over the canvas picture's): at full size
+// a pixel is on a level when the s x s square around it is, so the lines keep
+// the width they have on the canvas, scaled by s, and the pixels between them
+// keep all their detail.
 #pragma once
 
 #include <optional>
@@ -11,9 +14,10 @@
 
 namespace korvel {
 
-// The step for the lines the page draws now: every level for limit area, the
-// scan's one level; none while the page draws no line.
-std::optional<RecipeStep> ContourStep(const ContourState& state);
+// The step for the lines the page draws now, on a canvas picture
+// `pictureWidth` wide: every level for limit area, the scan's one level; none
+// while the page draws no line.
+std::optional<RecipeStep> ContourStep(const ContourState& state, int pictureWidth);
 
 std::span<const StepTransform> ContourTransforms();
 

@@ -83,15 +83,6 @@ const StepTransform kDevelopTransforms[] = {
 
 }  // namespace
 
-PictureExtent CanvasPictureOf(const PictureHistory& history) {
-  const auto developed =
-      std::find_if(history.steps.rbegin(), history.steps.rend(),
-                   [](const RecipeStep& step) { return step.transform == kAreaName; });
-  if (developed == history.steps.rend()) return {history.fittedWidth, history.fittedHeight};
-  const int zoom = StepInt(*developed, "zoom");
-  return {StepInt(*developed, "width") * zoom, StepInt(*developed, "height") * zoom};
-}
-
 std::optional<RecipeStep> DevelopAreaStep(const PictureArea& area, PictureExtent shown, int zoom) {
   if (area == PictureArea{0, 0, shown.width, shown.height}) return std::nullopt;
   return MakeStep(kAreaName, {{"left", static_cast<double>(area.left)},

@@ -7,16 +7,11 @@
 #include <optional>
 #include <span>
 
-#include "image/picture_history.h"
+#include "image/canvas_picture.h"
 #include "image/recipe_transform.h"
 #include "pages/develop/zoom_development.h"
 
 namespace korvel {
-
-// The size the picture that a history describes has on the canvas: the
-// opened picture as fitted, or, after a development, the developed area as
-// the canvas shows it (enlarged by its zoom).
-PictureExtent CanvasPictureOf(const PictureHistory& history);
 
 // The step for a development that kept `area` of a picture of size `shown`
 // on the canvas, enlarging it `zoom` times there; none when the area is the

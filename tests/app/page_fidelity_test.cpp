@@ -66,6 +66,13 @@ const Look kLooks[] = {
      },
      4, 4},
     // The canvas shows the picture's bottom row as margin white.
+    {"Contour limit area kept",
+     [](AppSession& session) {
+       session.OpenPage(kPageContour);
+       session.Click(50, 383);  // limit area
+       session.Click(50, 494);  // set KEEP6
+     },
+     1},
     {"Add soft",
      [](AppSession& session) {
        session.OpenPage(kPageAdd);
@@ -87,14 +94,15 @@ void ExpectCloseAtSize(int width, int height) {
     ASSERT_TRUE(offer.available) << look.name << ": " << offer.reason;
     const std::filesystem::path output = folder / "full.png";
     ASSERT_TRUE(session.app.FullSize().Export(output, {.type = ExportType::Png}, {}).ok());
-    const Dib full = DecodedExport(output);
+    const Dib exported = DecodedExport(output);
     const Dib save = CanvasSave(session, folder / "canvas.bmp");
+    const BroughtPicture full = BroughtTo(exported, save);
     const CompareWindow picture{look.inset, look.inset, save.width - look.inset,
                                 save.height - look.inset};
     CompareWindow squares = picture;
     squares.block = look.block;
-    std::printf("full size %d x %d, canvas save %d x %d\n", full.width, full.height, save.width,
-                save.height);
+    std::printf("full size %d x %d, canvas save %d x %d\n", exported.width, exported.height,
+                save.width, save.height);
     Print(look.name, width, height, "whole save",
           ResampledAgainst(full, save, {0, 0, save.width, save.height}));
     Print(look.name, width, height, "picture, pixel by pixel",

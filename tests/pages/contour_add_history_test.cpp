@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/photo_export.h"
 #include "image/bmp_files.h"
 #include "tests/support/app_session.h"
 #include "tests/support/exported_pictures.h"
+#include "tests/support/photo_files.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_pictures.h"
 
@@ -128,6 +130,32 @@ TEST_F(HistoryFixture, ContourThenAddMakeOneHistory) {
   Click(kSoft);
   EXPECT_EQ(Steps(), (std::vector<std::string>{"contour.limit_area", "add.colour"}));
   ExpectFullSizeIsTheCanvasSave();
+}
+
+// On a picture twice the canvas picture's width, each 2 x 2 block stands
+// for one canvas pixel: the block is on a level when its mean is, whatever
+// its own pixels' grays.
+TEST(ContourStepAtFullSize, ABlockIsOnALevelWhenTheCanvasPixelItStandsForIs) {
+  TempFolder folder;
+  const std::filesystem::path input = folder / "blocks.png";
+  // Left block: grays 6 and 10, mean 8. Right block: 8 and 9, mean 8.5.
+  WriteBytes(input.string(), EncodeRgbPng(4, 2, [](int x, int y) {
+               const int v = x < 2 ? ((x + y) % 2 == 0 ? 6 : 10) : ((x + y) % 2 == 0 ? 8 : 9);
+               return Rgb(v, v, v);
+             }));
+  const RecipeStep lines{
+      "contour.limit_area",
+      {{"start", 0}, {"end", 255}, {"step", 8}, {"colours", 1}, {"picture_width", 2}}};
+  const std::filesystem::path output = folder / "lines.png";
+  ASSERT_TRUE(ExportPhotoFile(input, {{lines}}, output, {.type = ExportType::Png}).ok());
+  const Dib got = DecodedExport(output);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      const int v = x < 2 ? -1 : ((x + y) % 2 == 0 ? 8 : 9);  // -1: red
+      EXPECT_EQ(ByteAt(got, x, y, 2), v < 0 ? 255 : v) << x << "," << y;
+      EXPECT_EQ(ByteAt(got, x, y, 1), v < 0 ? 0 : v) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace

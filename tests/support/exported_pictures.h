@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -88,13 +89,21 @@ struct CompareWindow {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   int block = 1;
 };
-inline Fidelity ResampledAgainst(const Dib& full, const Dib& canvasSave, CompareWindow window) {
+using BroughtPicture = std::array<std::vector<double>, 3>;
+inline BroughtPicture BroughtTo(const Dib& full, const Dib& canvasSave) {
+  BroughtPicture brought;
+  for (int c = 0; c < 3; ++c) brought[c] = Resampled(full, canvasSave.width, canvasSave.height, c);
+  return brought;
+}
+
+inline Fidelity ResampledAgainst(const BroughtPicture& full, const Dib& canvasSave,
+                                 CompareWindow window) {
   Fidelity f;
   std::vector<double> differences;
   const int b = window.block;
   const int columns = (window.x1 - window.x0) / b, rows = (window.y1 - window.y0) / b;
   for (int c = 0; c < 3; ++c) {
-    const std::vector<double> brought = Resampled(full, canvasSave.width, canvasSave.height, c);
+    const std::vector<double>& brought = full[c];
     for (int by = 0; by < rows; ++by) {
       for (int bx = 0; bx < columns; ++bx) {
         double difference = 0;
