@@ -16,14 +16,7 @@ namespace {
 constexpr std::string_view kLimitAreaName = "contour.limit_area";
 constexpr std::string_view kScanName = "contour.scan";
 
-constexpr std::array<ParameterRule, 5> kLimitAreaParameters{{
-    {"start", 0, 255},
-    {"end", 0, kLargestRangeEnd},
-    {"step", 1, kMaxDrawStep},
-    {"colours", 1, kContourColourTypes},
-    {"picture_width", 1, kMaxPictureSide},
-}};
-
+// Scan takes the level drawn besides what limit area takes.
 constexpr std::array<ParameterRule, 6> kScanParameters{{
     {"start", 0, 255},
     {"end", 0, kLargestRangeEnd},
@@ -32,6 +25,8 @@ constexpr std::array<ParameterRule, 6> kScanParameters{{
     {"picture_width", 1, kMaxPictureSide},
     {"level", 0, 255},
 }};
+constexpr std::span<const ParameterRule> kLimitAreaParameters =
+    std::span(kScanParameters).first(kScanParameters.size() - 1);
 
 ContourState StateOf(const RecipeStep& step) {
   ContourState state;

@@ -84,10 +84,7 @@ TEST_F(HistoryFixture, ContourLinesAreAStepOnlyWhenKeptAndThenMadeAtFullSize) {
   EXPECT_TRUE(Steps().empty()) << "lines only shown are no step";
   Click(kKeep6);
   ASSERT_EQ(Steps(), std::vector<std::string>{"contour.limit_area"});
-  for (const auto& [name, value] : std::vector<std::pair<std::string, int>>{
-           {"start", 0}, {"end", 255}, {"step", 8}, {"colours", 1}}) {
-    EXPECT_EQ(StepInt(LastStep(), name), value) << name;
-  }
+  ExpectParameters(LastStep(), {{"start", 0}, {"end", 255}, {"step", 8}, {"colours", 1}});
   Click(kScan);
   Click(kScan);
   Click(kKeep6);
@@ -106,10 +103,7 @@ TEST_F(HistoryFixture, AddColourIsAStepEachTimeItMixesAndTheBaseBringsItsHistory
   Click(kSoft);
   Click(kSoft);
   ASSERT_EQ(Steps(), std::vector<std::string>{"add.colour"});
-  for (const auto& [name, value] : std::vector<std::pair<std::string, int>>{
-           {"start", 0}, {"end", 255}, {"own", 7}, {"colour", 1}}) {
-    EXPECT_EQ(StepInt(LastStep(), name), value) << name;
-  }
+  ExpectParameters(LastStep(), {{"start", 0}, {"end", 255}, {"own", 7}, {"colour", 1}});
   Click(kHard);
   Click(kAddAgain);
   ASSERT_EQ(Steps(), (std::vector<std::string>{"add.colour", "add.colour"}));

@@ -66,14 +66,12 @@ TEST_F(DevelopHistoryFixture, TheDevelopmentIsAStepOfTheAreaOnThePictureItWasCho
   EXPECT_FALSE(Work()->end);
   ASSERT_EQ(StepNames(Work()), std::vector<std::string>{"develop.area"});
   const RecipeStep& step = Work()->steps[0];
-  for (const auto& [name, value] : std::vector<std::pair<std::string, int>>{{"left", 180},
-                                                                            {"top", 188},
-                                                                            {"width", 240},
-                                                                            {"height", 160},
-                                                                            {"picture_width", 640},
-                                                                            {"zoom", 4}}) {
-    EXPECT_EQ(StepInt(step, name), value) << name;
-  }
+  ExpectParameters(step, {{"left", 180},
+                          {"top", 188},
+                          {"width", 240},
+                          {"height", 160},
+                          {"picture_width", 640},
+                          {"zoom", 4}});
   const FullSizeOffer offer = session.app.FullSize().Offer();
   ASSERT_TRUE(offer.available) << offer.reason;
   EXPECT_EQ(offer.width, 240);
@@ -169,6 +167,35 @@ TEST(MapHistory, TheFrameNeverReachesThePictureAndTheHistoryGoesOn) {
   EXPECT_TRUE(session.app.FullSize().Offer().available);
   session.Click(50, 336);  // act
   EXPECT_EQ(StepNames(work), (std::vector<std::string>{"dyeing.tint", "develop.area"}));
+}
+
+// "get image" on the Map page: the picture fetched is the working image, and
+// its history starts from that file; a cancelled dialog fetches the current
+// picture again, with a fresh history.
+TEST(MapHistory, GetImageStartsTheHistoryOfThePictureFetched) {
+  TempFolder folder;
+  AppSession session;
+  const std::filesystem::path first = folder / "p.bmp";
+  const std::filesystem::path other = folder / "q.bmp";
+  WriteBmp(first.string(), 640, 480);
+  WriteBmp(other.string(), 320, 200);
+  session.Start(first.string());
+  session.OpenPage(kPageDyeing);
+  session.Click(40, 403);  // red
+  session.OpenPage(kPageMap);
+  session.host.QueueOpenAnswer(DialogAnswer{other});
+  session.Click(50, 76);  // get image
+  const History& work = session.app.Planes().histories.work;
+  ASSERT_TRUE(work);
+  EXPECT_EQ(std::filesystem::path(work->origin.path).filename(), "q.bmp");
+  EXPECT_TRUE(work->steps.empty());
+  EXPECT_FALSE(work->end);
+  const FullSizeOffer offer = session.app.FullSize().Offer();
+  ASSERT_TRUE(offer.available) << offer.reason;
+  EXPECT_EQ(offer.width, 320);
+  session.Click(50, 336);  // act: the development of the picture fetched
+  EXPECT_EQ(StepNames(work), std::vector<std::string>{"develop.area"});
+  EXPECT_EQ(StepInt(work->steps[0], "picture_width"), 320);
 }
 
 // At x1 the development keeps the picture in place, except that a height

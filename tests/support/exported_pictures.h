@@ -1,4 +1,5 @@
-// A full-size export read back, and how close it is to a canvas-size save.
+// A full-size export read back, and how close it is to a canvas-size save;
+// the steps a history records.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,12 +10,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/band_export.h"
+#include "image/recipe_transform.h"
 #include "platform/picture_formats.h"
 
 namespace korvel::testing {
+
+// Each named parameter of a recorded step has the value given.
+inline void ExpectParameters(const RecipeStep& step,
+                             const std::vector<std::pair<std::string, int>>& values) {
+  for (const auto& [name, value] : values) EXPECT_EQ(StepInt(step, name), value) << name;
+}
 
 inline std::vector<std::uint8_t> WholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
