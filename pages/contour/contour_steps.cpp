@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kLimitAreaName = "contour.limit_area";
 constexpr std::string_view kScanName = "contour.scan";
+constexpr int kProgressRows = 64;
 
 // Scan takes the level drawn besides what limit area takes.
 constexpr std::array<ParameterRule, 6> kScanParameters{{
@@ -43,63 +44,47 @@ ContourState StateOf(const RecipeStep& step) {
   return state;
 }
 
-// The edges of the original's pixels that one canvas pixel stands for, along
-// one side: canvas pixel i covers [edges[i], edges[i + 1]). With the original
-// no larger than the canvas picture each pixel stands for itself.
-std::vector<int> FootprintEdges(int length, double scale) {
-  std::vector<int> edges{0};
-  if (scale <= 1) {
-    for (int i = 1; i <= length; ++i) edges.push_back(i);
-    return edges;
-  }
-  while (edges.back() < length) {
-    const auto next = static_cast<int>(std::floor(static_cast<double>(edges.size()) * scale));
-    edges.push_back(std::min(std::max(next, edges.back() + 1), length));
-  }
-  return edges;
+// The picture as the canvas showed it: reduced to the canvas picture's width
+// by the very area averaging that fitted it there, or itself when it is no
+// larger.
+Dib AsOnTheCanvas(const Dib& upright, int canvasWidth) {
+  if (canvasWidth >= upright.width) return upright;
+  const auto height = static_cast<int>(std::max<long>(
+      1, std::lround(static_cast<double>(upright.height) * canvasWidth / upright.width)));
+  AreaReducer reducer({upright.width, upright.height},
+                      {canvasWidth, std::min(height, upright.height)});
+  for (int y = 0; y < upright.height; ++y) reducer.AddRow(upright.ScreenRow(y));
+  return reducer.Finish();
 }
 
-// The mean gray of a block, each channel's mean rounded as the canvas's
-// fitting rounds it.
-int BlockGray(const Dib& upright, int x0, int x1, int y0, int y1) {
-  std::uint64_t sums[3] = {0, 0, 0};
-  for (int y = y0; y < y1; ++y) {
-    const std::uint8_t* row = upright.ScreenRow(y);
-    for (int x = x0; x < x1; ++x) {
-      for (int c = 0; c < 3; ++c) sums[c] += row[x * 3 + c];
-    }
-  }
-  const auto count = static_cast<std::uint64_t>(x1 - x0) * static_cast<std::uint64_t>(y1 - y0);
-  int mean[3];
-  for (int c = 0; c < 3; ++c) mean[c] = static_cast<int>((sums[c] + count / 2) / count);
-  return LuminanceClamped(mean[2], mean[1], mean[0]);
+// The canvas pixel whose square holds the centre of pixel i of n.
+int OnTheCanvas(int i, int n, int canvasN) {
+  return std::min(static_cast<int>((2 * static_cast<std::int64_t>(i) + 1) * canvasN / (2 * n)),
+                  canvasN - 1);
 }
 
-// Each block of the original that one canvas pixel stands for is on a level
-// when its mean is, as that canvas pixel was: its pixels then take the
-// level's colour. The lines are those of the canvas, at the original's scale;
-// every pixel between them keeps its own detail.
+// A pixel of the original is on a level when the canvas pixel that stands
+// for it was: the lines are those the canvas showed, at the original's
+// scale, and every pixel between them keeps its own detail.
 Result<Dib> DrawLines(const Dib& upright, const RecipeStep& step, const WholePictureWork& work) {
   const ContourLevels levels = ContourLevelsOf(StateOf(step));
-  const double scale = upright.width / StepValue(step, "picture_width");
-  const std::vector<int> columns = FootprintEdges(upright.width, scale);
-  const std::vector<int> rows = FootprintEdges(upright.height, scale);
-  Dib lined = upright;
-  const int blockRows = static_cast<int>(rows.size()) - 1;
-  for (int j = 0; j < blockRows; ++j) {
-    for (std::size_t i = 0; i + 1 < columns.size(); ++i) {
-      const auto gray = static_cast<std::size_t>(
-          BlockGray(upright, columns[i], columns[i + 1], rows[j], rows[j + 1]));
-      if (!levels.on[gray]) continue;
-      for (int y = rows[j]; y < rows[j + 1]; ++y) {
-        std::uint8_t* row = lined.ScreenRow(y);
-        for (int x = columns[i]; x < columns[i + 1]; ++x) {
-          std::copy_n(levels.bgr[gray].data(), 3, row + x * 3);
-        }
-      }
-    }
-    if (work.progress) work.progress(j + 1, blockRows);
+  const Dib canvas = AsOnTheCanvas(upright, StepInt(step, "picture_width"));
+  std::vector<int> canvasColumn(static_cast<std::size_t>(upright.width));
+  for (int x = 0; x < upright.width; ++x) {
+    canvasColumn[x] = OnTheCanvas(x, upright.width, canvas.width);
   }
+  Dib lined = upright;
+  for (int y = 0; y < upright.height; ++y) {
+    const std::uint8_t* shown = canvas.ScreenRow(OnTheCanvas(y, upright.height, canvas.height));
+    std::uint8_t* row = lined.ScreenRow(y);
+    for (int x = 0; x < upright.width; ++x) {
+      const std::uint8_t* p = shown + canvasColumn[x] * 3;
+      const auto gray = static_cast<std::size_t>(LuminanceClamped(p[2], p[1], p[0]));
+      if (levels.on[gray]) std::copy_n(levels.bgr[gray].data(), 3, row + x * 3);
+    }
+    if (work.progress && (y + 1) % kProgressRows == 0) work.progress(y + 1, upright.height);
+  }
+  if (work.progress) work.progress(upright.height, upright.height);
   return Result<Dib>::Ok(std::move(lined));
 }
 

@@ -1,9 +1,9 @@
 // The Contour page's lines as recipe steps. A level is a gray value, and the
-// canvas reads it from pixels that each stand for an s x s square of the
-// original (s the original's width over the canvas picture's): at full size
-// a pixel is on a level when the s x s square around it is, so the lines keep
-// the width they have on the canvas, scaled by s, and the pixels between them
-// keep all their detail.
+// canvas reads it from pixels that each stand for a square of the original:
+// at full size a pixel is on a level when the canvas pixel that stands for it
+// is, that pixel made from the original by the same area averaging that
+// fitted the picture to the canvas. The lines are those the canvas showed,
+// at the original's scale, and the pixels between them keep all their detail.
 #pragma once
 
 #include <optional>

@@ -3,6 +3,8 @@
 // area and the Contour and Add pages' colours look the same at both sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "image/bmp_files.h"
+#include "image/canvas_picture.h"
 #include "tests/support/app_session.h"
 #include "tests/support/exported_pictures.h"
 #include "tests/support/photo_files.h"
@@ -36,6 +39,17 @@ Dib CanvasSave(AppSession& session, const std::filesystem::path& path) {
       WriteCanvasSave(path, session.app.Planes(), region, {.type = ExportType::Bmp}, s.UiLanguage)
           .ok());
   return DecodedExport(path);
+}
+
+// The part of the full size that the save shows: the save leaves out the
+// canvas picture's columns and rows beyond a multiple of 4.
+Dib ShareInTheSave(const Dib& full, AppSession& session, const Dib& save) {
+  const PictureExtent shown = CanvasPictureOf(*session.app.Planes().histories.work);
+  const int width = static_cast<int>(std::lround(1.0 * full.width * save.width / shown.width));
+  const int height = static_cast<int>(std::lround(1.0 * full.height * save.height / shown.height));
+  Dib share = Dib::Create(width, height);
+  for (int y = 0; y < height; ++y) std::copy_n(full.ScreenRow(y), width * 3, share.ScreenRow(y));
+  return share;
 }
 
 struct Look {
@@ -94,8 +108,8 @@ void ExpectCloseAtSize(int width, int height) {
     ASSERT_TRUE(offer.available) << look.name << ": " << offer.reason;
     const std::filesystem::path output = folder / "full.png";
     ASSERT_TRUE(session.app.FullSize().Export(output, {.type = ExportType::Png}, {}).ok());
-    const Dib exported = DecodedExport(output);
     const Dib save = CanvasSave(session, folder / "canvas.bmp");
+    const Dib exported = ShareInTheSave(DecodedExport(output), session, save);
     const BroughtPicture full = BroughtTo(exported, save);
     const CompareWindow picture{look.inset, look.inset, save.width - look.inset,
                                 save.height - look.inset};
