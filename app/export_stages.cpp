@@ -55,6 +55,14 @@ bool HasWholePictureStep(std::span<const BoundStep> steps) {
   return std::any_of(steps.begin(), steps.end(), IsWhole);
 }
 
+PictureExtent SizeAfterSteps(std::span<const BoundStep> steps, PictureExtent original) {
+  PictureExtent size = original;
+  for (const BoundStep& bound : steps) {
+    if (bound.transform->sizeAfter != nullptr) size = bound.transform->sizeAfter(size, bound.step);
+  }
+  return size;
+}
+
 Result<void> WriteStagedExport(const StagedExport& job, const std::filesystem::path& output,
                                const ExportSettings& settings) {
   const int wholeSteps =

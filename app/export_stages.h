@@ -13,6 +13,10 @@ namespace korvel {
 
 bool HasWholePictureStep(std::span<const BoundStep> steps);
 
+// The size of the picture the steps make from an original of the size given
+// (an area cut out makes a smaller one).
+PictureExtent SizeAfterSteps(std::span<const BoundStep> steps, PictureExtent original);
+
 struct StagedExport {
   FullSizePicture& picture;  // replaced by the picture of the last whole step
   std::span<const BoundStep> steps;

@@ -15,14 +15,7 @@ struct PageEnd {
   std::string_view english;
 };
 
-constexpr std::array<PageEnd, 5> kPageEnds{{
-    {kPageMap, "マップの枠が画像に描かれています", "the Map page draws its frame into the picture"},
-    {kPageDevelop, "現像の拡大は、まだ元の大きさで作れません",
-     "the Develop page's enlargement cannot yet be made at full size"},
-    {kPageContour, "コンターの処理は、まだ元の大きさで作れません",
-     "the Contour page's lines cannot yet be made at full size"},
-    {kPageAdd, "色加味の処理は、まだ元の大きさで作れません",
-     "the Add page's colours cannot yet be made at full size"},
+constexpr std::array<PageEnd, 1> kPageEnds{{
     {kPageGamon, "画紋の構成には文字が描かれています",
      "the Gamon composition has labels drawn into it"},
 }};

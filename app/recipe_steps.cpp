@@ -6,7 +6,10 @@
 #include <string>
 
 #include "app/photo_export.h"
+#include "pages/add/add_steps.h"
+#include "pages/contour/contour_steps.h"
 #include "pages/dark/dark_steps.h"
+#include "pages/develop/develop_steps.h"
 #include "pages/dyeing/dyeing_steps.h"
 #include "pages/filter/filter_steps.h"
 #include "pages/fruit/fruit_steps.h"
@@ -18,8 +21,9 @@ namespace {
 
 std::vector<StepTransform> AllTransforms() {
   std::vector<StepTransform> all;
-  for (const auto pageTransforms : {FilterTransforms(), FruitTransforms(), DyeingTransforms(),
-                                    DarkTransforms(), KeyeTransforms()}) {
+  for (const auto pageTransforms :
+       {FilterTransforms(), FruitTransforms(), DyeingTransforms(), DarkTransforms(),
+        KeyeTransforms(), DevelopTransforms(), ContourTransforms(), AddTransforms()}) {
     all.insert(all.end(), pageTransforms.begin(), pageTransforms.end());
   }
   return all;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/band_export.h"
+#include "app/export_stages.h"
 #include "app/history_pages.h"
 #include "app/photo_export.h"
 #include "app/recipe_steps.h"
@@ -119,9 +120,17 @@ FullSizeOffer ShownPictureExporter::Offer() const {
     offer.reason = size.error();
     return offer;
   }
+  const Result<std::vector<BoundStep>> steps = BindRecipe(Recipe{history.value()->steps});
+  if (!steps) {
+    offer.reason = steps.error();
+    return offer;
+  }
+  // What the dialog shows is the size of the picture written: an area cut
+  // out is smaller than the original.
+  const PictureExtent made = SizeAfterSteps(steps.value(), size.value());
   offer.available = true;
-  offer.width = size->width;
-  offer.height = size->height;
+  offer.width = made.width;
+  offer.height = made.height;
   return offer;
 }
 

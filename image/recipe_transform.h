@@ -11,6 +11,7 @@
 #include "image/plane_view.h"
 #include "image/recipe.h"
 #include "platform/dib.h"
+#include "platform/picture_fit.h"
 #include "platform/result.h"
 #include "platform/worker_pool.h"
 
@@ -38,6 +39,10 @@ struct StepTransform {
   // the next picture, upright as its input, whatever its size.
   Result<Dib> (*whole)(const Dib& upright, const RecipeStep& step,
                        const WholePictureWork& work) = nullptr;
+  // The size of the picture a whole-picture step makes from one of the size
+  // given, known before any pixel is made (the save-as dialog shows it);
+  // empty for a step that keeps the size.
+  PictureExtent (*sizeAfter)(PictureExtent before, const RecipeStep& step) = nullptr;
 };
 
 RecipeStep MakeStep(std::string_view transform, std::initializer_list<RecipeParameter> values);

@@ -20,6 +20,11 @@ struct GrayRange {
   int selectedValue = 0;
 };
 
+// The range's ends lie on the gray scale, except that the end's inner
+// diamond half keeps it a gap (at most 8) above the start, which may take it
+// past 255.
+constexpr int kLargestRangeEnd = 255 + 8;
+
 constexpr int kSelectedNone = 0;
 constexpr int kSelectedF = 1;
 constexpr int kSelectedT = 2;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "image/keep_slots.h"
+#include "pages/add/add_steps.h"
 #include "ui/help_comments.h"
 #include "ui/page_paint.h"
 #include "ui/range_panel.h"
@@ -331,7 +332,9 @@ void PaintAddPage(PagePaint& paint, AddPageState& page) {
   ServeBaseImage(paint, add);
   if (add.addRequest == 1) {
     ApplyLevelWeights(add);
-    AddColour(ViewOf(paint.planes.work), AddColourSettingsOf(add));
+    const AddColourSettings settings = AddColourSettingsOf(add);
+    AddColour(ViewOf(paint.planes.work), settings);
+    paint.planes.histories.Step(AddColourStep(settings));
   }
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   paint.ShowCanvas();

@@ -14,32 +14,27 @@ int Channel(int v) {
   return std::clamp(v, 0, 255);
 }
 
-// Per gray value: whether a pixel of that gray is recoloured, and with what.
-// Built once per paint, so each pixel costs one gray and one look-up, however
-// many levels there are.
-struct LevelTable {
-  std::array<bool, 256> on{};
-  std::array<std::array<std::uint8_t, 3>, 256> bgr{};
-
-  void Set(int gray, ColorRef colour) {
-    const auto g = static_cast<std::size_t>(gray);
-    on[g] = true;
-    bgr[g] = {static_cast<std::uint8_t>(BlueOf(colour)), static_cast<std::uint8_t>(GreenOf(colour)),
-              static_cast<std::uint8_t>(RedOf(colour))};
-  }
-};
-
 bool OnScale(int gray) {
   return 0 <= gray && gray <= 255;
 }
 
-void AddLevel(LevelTable& table, const ContourState& state, int k) {
-  const int gray = state.range.f + k * state.drawStep;
-  if (OnScale(gray) && gray <= state.range.t) table.Set(gray, ContourLevelColourOf(state, k));
+void SetLevel(ContourLevels& table, int gray, ColorRef colour) {
+  const auto g = static_cast<std::size_t>(gray);
+  table.on[g] = true;
+  table.bgr[g] = {static_cast<std::uint8_t>(BlueOf(colour)),
+                  static_cast<std::uint8_t>(GreenOf(colour)),
+                  static_cast<std::uint8_t>(RedOf(colour))};
 }
 
-LevelTable TableFor(const ContourState& state) {
-  LevelTable table;
+void AddLevel(ContourLevels& table, const ContourState& state, int k) {
+  const int gray = state.range.f + k * state.drawStep;
+  if (OnScale(gray) && gray <= state.range.t) SetLevel(table, gray, ContourLevelColourOf(state, k));
+}
+
+}  // namespace
+
+ContourLevels ContourLevelsOf(const ContourState& state) {
+  ContourLevels table;
   const GrayRange& range = state.range;
   // A step below 1 never survives the page's controls; drawing nothing keeps
   // the level arithmetic away from it.
@@ -53,8 +48,6 @@ LevelTable TableFor(const ContourState& state) {
   }
   return table;
 }
-
-}  // namespace
 
 void ResetContour(ContourState& state, AppointReadout& readout) {
   state.range = GrayRange{};
@@ -128,7 +121,7 @@ int ScanLabelValue(const ContourState& state) {
 void DrawContourOverlay(std::span<std::uint8_t> bytes, int width, int height,
                         const ContourState& state) {
   if (state.operation == kContourOff) return;
-  const LevelTable table = TableFor(state);
+  const ContourLevels table = ContourLevelsOf(state);
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   std::uint8_t* p = bytes.data();
   for (std::size_t i = 0; i < pixels; ++i, p += 3) {

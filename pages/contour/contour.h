@@ -3,6 +3,7 @@
 // bytes, with a colour gradation from the level at f to the last level.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -56,6 +57,15 @@ int NextColourType(int colourType);
 void WrapScanCounter(ContourState& state);
 // The gray value the scan label shows: the level last drawn, 0 before any.
 int ScanLabelValue(const ContourState& state);
+
+// Per gray value: whether a pixel of that gray is recoloured, and with what
+// (blue, green, red), under the current operation. Built once per paint, so
+// each pixel costs one gray and one look-up, however many levels there are.
+struct ContourLevels {
+  std::array<bool, 256> on{};
+  std::array<std::array<std::uint8_t, 3>, 256> bgr{};
+};
+ContourLevels ContourLevelsOf(const ContourState& state);
 
 // Recolours, in 24-bit bottom-up canvas bytes (blue, green, red; rows packed),
 // the pixels whose clamped luminance lies on a level of the current operation: every level for

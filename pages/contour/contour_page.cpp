@@ -3,9 +3,13 @@
 #include "pages/contour/contour_page.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "image/canvas_picture.h"
 #include "image/keep_slots.h"
+#include "pages/contour/contour_steps.h"
 #include "ui/help_comments.h"
 #include "ui/page_paint.h"
 #include "ui/range_panel.h"
@@ -258,6 +262,16 @@ const Row kContourControls[] = {
     Panel::Caption(kBarCaption, " min    Max", 336, 66).DrawnAt(DrawPhase::AfterTabRow),
 };
 
+// "set KEEP6" takes the canvas, contours included, into the planes: the
+// lines become the history's next step.
+void RecordKeptContours(PagePaint& paint, const ContourPageState& page) {
+  const History& history = paint.planes.histories.work;
+  if (!paint.shared.KeepRequest || !history || history->end) return;
+  if (std::optional<RecipeStep> step = ContourStep(page.contour, CanvasPictureOf(*history).width)) {
+    paint.planes.histories.Step(std::move(*step));
+  }
+}
+
 // The contours are drawn on the displayed bytes only; the planes keep the
 // picture as it was.
 void DrawContours(PagePaint& paint, ContourPageState& page) {
@@ -295,6 +309,7 @@ void PaintContourPage(PagePaint& paint, ContourPageState& page) {
   StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   DrawContours(paint, page);
   paint.ShowCanvas();
+  RecordKeptContours(paint, page);
   ServeKeepRequest(paint, paint.shared.KeepRequest, kAddBaseSlot);
   DrawRows<ContourPageState>(paint, page, kContourControls, DrawPhase::AfterCanvas);
   DrawTabRow(paint);

@@ -41,4 +41,18 @@ void ColourOperation(ConstPlaneSetView work, int operation, CanvasBytes bytes) {
   }
 }
 
+void ApplyColourOperation(const PlaneSetView& view, int operation) {
+  for (int y = 0; y < view.Height(); ++y) {
+    std::int32_t* red = view.red.Row(y);
+    std::int32_t* green = view.green.Row(y);
+    std::int32_t* blue = view.blue.Row(y);
+    for (int x = 0; x < view.Width(); ++x) {
+      const ShownColour shown = ShowThrough(operation, red[x], green[x], blue[x]);
+      red[x] = shown.red;
+      green[x] = shown.green;
+      blue[x] = shown.blue;
+    }
+  }
+}
+
 }  // namespace korvel

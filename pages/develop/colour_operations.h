@@ -66,4 +66,8 @@ ShownColour ShowThrough(int operation, std::int32_t red, std::int32_t green, std
 // are only read.
 void ColourOperation(ConstPlaneSetView work, int operation, CanvasBytes bytes);
 
+// Each pixel of the view becomes what the operation shows of it, as the
+// shown image becomes the working one: the values are bytes afterwards.
+void ApplyColourOperation(const PlaneSetView& view, int operation);
+
 }  // namespace korvel

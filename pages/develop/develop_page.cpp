@@ -4,12 +4,14 @@
 #include "pages/develop/develop_page.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "image/bmp_files.h"
 #include "image/keep_slots.h"
 #include "image/plane_view.h"
 #include "pages/develop/colour_operations.h"
+#include "pages/develop/develop_steps.h"
 #include "pages/develop/zoom_development.h"
 #include "ui/control_rows.h"
 #include "ui/help_comments.h"
@@ -122,15 +124,39 @@ const Row kDevelopControls[] = {
     Button(kSave, "決定保存", "Set Save", 522, Rgb(220, 220, 40), RequestSave),
 };
 
+// The development is the history's next step: the area it kept, on the
+// picture as the canvas showed it before.
+void RecordDevelopment(PlaneHistories& histories, const DevelopmentSettings& settings) {
+  const History& before = histories.work;
+  if (!before || before->end) return;
+  constexpr int kFourfold = 4;
+  const int zoom = settings.viewScale == kFourfold ? kFourfold : 1;
+  if (std::optional<RecipeStep> step =
+          DevelopAreaStep(DevelopedArea(settings), CanvasPictureOf(*before), zoom)) {
+    histories.Step(std::move(*step));
+  }
+}
+
 void DevelopOrStore(PagePaint& paint, DevelopPageState& develop) {
   const SharedState& s = paint.shared;
   if (develop.DevelopRequest) {
-    ZoomDevelopment(paint.planes, paint.CanvasPixels(),
-                    {s.viewArea, s.ViewScale, s.LastPictureHeight});
+    const DevelopmentSettings settings{s.viewArea, s.ViewScale, s.LastPictureHeight};
+    ZoomDevelopment(paint.planes, paint.CanvasPixels(), settings);
+    RecordDevelopment(paint.planes.histories, settings);
     develop.DevelopRequest = false;
   } else {
     StoreWorkToBitmap(paint.planes, paint.CanvasPixels(), kCanvasWidth, kCanvasHeight);
   }
+}
+
+// A keep or a save takes the image as shown into the planes: once per
+// paint, however many of the two were asked for, the operation becomes a
+// step. Operation 0 shows the image as it is.
+void RecordShownOperation(PagePaint& paint, const DevelopPageState& develop) {
+  const SharedState& s = paint.shared;
+  if (!develop.DevelopOperationOn || develop.DevelopOperation == 0) return;
+  if (!s.KeepRequest && !s.SaveAsRequest) return;
+  paint.planes.histories.Step(DevelopColourStep(develop.DevelopOperation));
 }
 
 // The operation changes only what is shown; the working image stays.
@@ -177,6 +203,7 @@ void PaintDevelopPage(PagePaint& paint, DevelopPageState& develop) {
   DrawRows<DevelopPageState>(paint, develop, kDevelopControls, DrawPhase::AfterCanvas);
   ShowThroughOperation(paint, develop);
   // What is kept or saved is the image as shown, operation included.
+  RecordShownOperation(paint, develop);
   ServeKeepAndSaveRequests(paint, kKeyeEntrySlot);
   DrawTabRow(paint);
   DrawDevelopComments(paint, develop);

@@ -135,13 +135,28 @@ void ReinterpolateHalfStepRow(const ChannelPlane& plane, CanvasBytes bitmap, int
   }
 }
 
+ViewArea FourfoldArea(ViewArea area) {
+  area.x0 = std::clamp(area.x0, 0, kCanvasWidth - kAreaWidth);
+  area.y0 = std::clamp(area.y0, 0, kCanvasHeight - kAreaHeight);
+  area.W = kAreaWidth;
+  area.H = kAreaHeight;
+  return area;
+}
+
+ViewArea CopyBackArea(ViewArea area) {
+  area.W = std::clamp(area.W, 0, kCanvasWidth);
+  area.H = std::clamp(area.H, 0, kCanvasHeight);
+  area.x0 = std::clamp(area.x0, 0, kCanvasWidth - area.W);
+  area.y0 = std::clamp(area.y0, 0, kCanvasHeight - area.H);
+  return area;
+}
+
 void Reload(ImagePlanes& planes, CanvasBytes bitmap) {
   LoadWorkFromBitmap(planes, bitmap, kCanvasWidth, kCanvasHeight);
 }
 
 void DevelopFourfold(ImagePlanes& planes, CanvasBytes bitmap, ViewArea area) {
-  area.x0 = std::clamp(area.x0, 0, kCanvasWidth - kAreaWidth);
-  area.y0 = std::clamp(area.y0, 0, kCanvasHeight - kAreaHeight);
+  area = FourfoldArea(area);
   CropToBitmap(planes.work, bitmap, area.x0, area.y0, kAreaWidth, kAreaHeight);
   Reload(planes, bitmap);
   FillWhite(bitmap, kCanvasWidth, kCanvasHeight);
@@ -158,10 +173,7 @@ void DevelopFourfold(ImagePlanes& planes, CanvasBytes bitmap, ViewArea area) {
 }
 
 void CopyBack(ImagePlanes& planes, CanvasBytes bitmap, ViewArea area, int pictureHeight) {
-  area.W = std::clamp(area.W, 0, kCanvasWidth);
-  area.H = std::clamp(area.H, 0, kCanvasHeight);
-  area.x0 = std::clamp(area.x0, 0, kCanvasWidth - area.W);
-  area.y0 = std::clamp(area.y0, 0, kCanvasHeight - area.H);
+  area = CopyBackArea(area);
   CropToBitmap(planes.work, bitmap, area.x0, area.y0, area.W, area.H);
   Reload(planes, bitmap);
   FillWhite(bitmap, kCanvasWidth, kCanvasHeight);
@@ -277,6 +289,18 @@ void ShiftRowsUp(CanvasBytes bitmap, int n) {
     }
   }
   WhitenRows(bitmap, 0, rise);
+}
+
+// Plane rows count up from the canvas's bottom line, picture rows down from
+// its top line.
+PictureArea DevelopedArea(const DevelopmentSettings& settings) {
+  if (settings.viewScale == kFourfold) {
+    const ViewArea area = FourfoldArea(settings.area);
+    return {area.x0, kCanvasHeight - area.y0 - area.H, area.W, area.H};
+  }
+  const ViewArea area = CopyBackArea(settings.area);
+  const int kept = std::min(std::clamp(settings.pictureHeight, 0, kCanvasHeight), area.H);
+  return {area.x0, kCanvasHeight - area.y0 - kept, area.W, kept};
 }
 
 void ZoomDevelopment(ImagePlanes& planes, CanvasBytes bitmap, const DevelopmentSettings& settings) {

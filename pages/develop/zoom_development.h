@@ -50,6 +50,22 @@ struct DevelopmentSettings {
   int pictureHeight = 0;  // the picture's height truncated to a multiple of 4
 };
 
+// A rectangle of the picture on the canvas, counted from its top-left pixel
+// (the canvas's top-left corner), as a photographer reads a crop.
+struct PictureArea {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const PictureArea&) const = default;
+};
+
+// The part of the picture that the development leaves in the picture it
+// shows, clamped as the development clamps it: at x4 the 240 x 160 area; at
+// x1 the area's bottom rows, as many as the picture's height truncated to a
+// multiple of 4 (the rows above them leave the canvas).
+PictureArea DevelopedArea(const DevelopmentSettings& settings);
+
 // Runs the development on the canvas bitmap (the picture the paint has just
 // copied in) and the work planes, and leaves the result in both. The area
 // is clamped into the canvas first.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "image/canvas_picture.h"
 #include "pages/keye/korvel_eye_kernel.h"
 
 namespace korvel {
@@ -88,9 +89,12 @@ const StepTransform kKeyeTransforms[] = {
 
 KorvelEyeCanvas CanvasOfPass(const ImagePlanes& planes) {
   KorvelEyeCanvas canvas;
+  // After a development the canvas shows the developed area, enlarged: the
+  // window's reach on the original follows the picture as shown.
   if (const History& history = planes.histories.work) {
-    canvas.pictureWidth = history->fittedWidth;
-    canvas.pictureHeight = history->fittedHeight;
+    const PictureExtent shown = CanvasPictureOf(*history);
+    canvas.pictureWidth = shown.width;
+    canvas.pictureHeight = shown.height;
   }
   if (GroundAtProbe(canvas.pictureWidth, canvas.pictureHeight)) {
     const std::size_t probe = static_cast<std::size_t>(kGroundRow) * kCanvasWidth + kGroundColumn;
