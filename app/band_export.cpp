@@ -215,7 +215,7 @@ Result<void> WriteStreamedExport(const StreamedExport& job, const std::filesyste
   return WriteEncoded(output, job.language, [&](const ByteSink& sink) {
     // Started once the file is open: a target that cannot be written waits
     // for no decoding.
-    StreamedBands bands({job.format, job.file, size}, job.steps);
+    StreamedBands bands({job.format, job.file, size}, job.steps, settings.threads == 1);
     const Result<std::uint64_t> encoded =
         EncodeTopDown(bands.Bands(job.progress), settings, exif, sink);
     decodeFailure = bands.DecodeFailure();

@@ -21,12 +21,14 @@ constexpr std::size_t kBandSlots = 4;
 
 }  // namespace
 
-StreamedBands::StreamedBands(const StreamedPhoto& photo, std::span<const BoundStep> steps)
+StreamedBands::StreamedBands(const StreamedPhoto& photo, std::span<const BoundStep> steps,
+                             bool oneCore)
     : photo_(photo),
       steps_(steps),
       rowBytes_(static_cast<std::size_t>(photo.size.width) * 3),
       bandCount_((photo.size.height + kExportBandRows - 1) / kExportBandRows),
-      slots_(kBandSlots) {
+      slots_(kBandSlots),
+      oneCore_(oneCore) {
   decoder_ = std::thread([this] { Decode(); });
 }
 
@@ -88,22 +90,25 @@ bool StreamedBands::WaitForSlot(int band) {
       slot.band = band;
       return true;
     }
-    if (!StepOneBand(lock, decoderPlanes_)) changed_.wait(lock);
+    if (oneCore_ || !StepOneBand(lock, decoderPlanes_)) changed_.wait(lock);
   }
 }
 
 void StreamedBands::PublishBand() {
-  {
-    const Lock lock(mutex_);
-    SlotOf(decodingBand_).state = SlotState::Decoded;
-  }
-  changed_.notify_all();
+  Lock lock(mutex_);
+  SlotOf(decodingBand_).state = SlotState::Decoded;
   rowInBand_ = 0;
   ++decodingBand_;
+  if (oneCore_) turn_ = Turn::Encoder;
+  changed_.notify_all();
+  // The rest of the picture is decoded once the encoder has taken this band.
+  if (oneCore_ && decodingBand_ < bandCount_) {
+    changed_.wait(lock, [this] { return stopping_ || turn_ == Turn::Decoder; });
+  }
 }
 
 void StreamedBands::HelpUntilStepped(Lock& lock) {
-  while (!stopping_ && stepsTaken_ < bandCount_) {
+  while (!oneCore_ && !stopping_ && stepsTaken_ < bandCount_) {
     if (!StepOneBand(lock, decoderPlanes_)) changed_.wait(lock);
   }
 }
@@ -142,6 +147,7 @@ bool StreamedBands::Fill(int band, std::span<std::uint8_t> rgb) {
     if (!failure_.empty()) return false;
     Slot& slot = SlotOf(band);
     if (slot.band == band && (slot.state == SlotState::Ready || slot.state == SlotState::Decoded)) {
+      turn_ = Turn::Encoder;
       const bool stepped = slot.state == SlotState::Ready;
       if (!stepped) ++stepsTaken_;
       slot.state = SlotState::Busy;
@@ -158,7 +164,14 @@ bool StreamedBands::Fill(int band, std::span<std::uint8_t> rgb) {
       changed_.notify_all();
       return true;
     }
-    if (!StepOneBand(lock, encoderPlanes_)) changed_.wait(lock);
+    if (oneCore_) {
+      // The band is not decoded yet: the decoder's turn.
+      turn_ = Turn::Decoder;
+      changed_.notify_all();
+      changed_.wait(lock);
+    } else if (!StepOneBand(lock, encoderPlanes_)) {
+      changed_.wait(lock);
+    }
   }
 }
 

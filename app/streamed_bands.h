@@ -31,8 +31,10 @@ struct StreamedPhoto {
 
 class StreamedBands {
  public:
-  // Starts decoding at once.
-  StreamedBands(const StreamedPhoto& photo, std::span<const BoundStep> steps);
+  // Starts decoding at once. On one core the decoder and the encoder take
+  // turns, band by band, so that the export never keeps more than one core
+  // busy (a batch runs one export per core).
+  StreamedBands(const StreamedPhoto& photo, std::span<const BoundStep> steps, bool oneCore = false);
   // Stops the decoding if it is still running, and waits for its thread.
   ~StreamedBands();
   StreamedBands(const StreamedBands&) = delete;
@@ -81,6 +83,11 @@ class StreamedBands {
   std::size_t rowBytes_;
   int bandCount_;
   std::vector<Slot> slots_;
+
+  // Whose turn it is on one core; both threads run at once otherwise.
+  enum class Turn { Decoder, Encoder };
+  bool oneCore_;
+  Turn turn_ = Turn::Decoder;
 
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -116,12 +116,17 @@ TEST(StreamedExport, WritesTheFileTheWholePicturePathWrites) {
 
     const std::vector<std::uint8_t> whole =
         WrittenWhole(file, steps.value(), folder / "whole", settings);
-    const std::string name = "photo";
-    const std::optional<ExportFault> fault =
-        ExportPictureFile({name, file, steps.value()}, folder / "chosen", settings);
-    ASSERT_FALSE(fault) << c.name << ": " << fault->reason;
     ASSERT_FALSE(whole.empty()) << c.name;
-    EXPECT_TRUE(FileBytes(folder / "chosen") == whole) << c.name;
+    const std::string name = "photo";
+    // On every core, and on one, as each job of a batch runs it.
+    for (const int threads : {0, 1}) {
+      ExportSettings chosen = settings;
+      chosen.threads = threads;
+      const std::optional<ExportFault> fault =
+          ExportPictureFile({name, file, steps.value()}, folder / "chosen", chosen);
+      ASSERT_FALSE(fault) << c.name << ": " << fault->reason;
+      EXPECT_TRUE(FileBytes(folder / "chosen") == whole) << c.name << " on " << threads;
+    }
   }
 }
 
@@ -160,15 +165,17 @@ TEST(StreamedExport, APictureDamagedPastItsHeaderWritesNothingAndSaysWhy) {
   WriteBytes(output.string(), {1, 2, 3});
   ASSERT_TRUE(ReadPhotoHeader(PictureFormat::kJpeg, file).ok());
 
-  const Result<void> written = ExportPhotoFile(input, Look(), output, {});
-  ASSERT_FALSE(written.ok());
-  EXPECT_EQ(written.error().rfind("picture file '" + input.string() + "': ", 0), 0u)
-      << written.error();
-  EXPECT_EQ(FileBytes(output), (std::vector<std::uint8_t>{1, 2, 3})) << "the old file is kept";
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                          std::filesystem::directory_iterator()),
-            2)
-      << "no partial file is left";
+  for (const int threads : {0, 1}) {
+    const Result<void> written = ExportPhotoFile(input, Look(), output, {.threads = threads});
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().rfind("picture file '" + input.string() + "': ", 0), 0u)
+        << written.error();
+    EXPECT_EQ(FileBytes(output), (std::vector<std::uint8_t>{1, 2, 3})) << "the old file is kept";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              2)
+        << "no partial file is left on " << threads << " threads";
+  }
 }
 
 }  // namespace

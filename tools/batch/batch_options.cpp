@@ -106,8 +106,9 @@ std::optional<int> ReadBatchOptions(const std::vector<std::string>& arguments,
                           : type == "bmp" ? ExportType::Bmp
                                           : ExportType::Jpeg;
   if (options.jobs == 0) options.jobs = HardwareCores();
-  // Each picture's export shares the cores the other jobs leave free.
-  options.settings.threads = std::max(1, HardwareCores() / options.jobs);
+  // A job is a core: each picture's export keeps to one, so that -j says how
+  // many cores the batch takes, and the default takes them all.
+  options.settings.threads = 1;
   return std::nullopt;
 }
 
