@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "image/luminance.h"
@@ -29,6 +33,27 @@ PowerTable MakePowerTable(int power) {
       table[static_cast<std::size_t>(l * 256 + c)] = ClampToByte(PoweredChannel(c, l, power));
     }
   }
+  return table;
+}
+
+// A table is a pure function of its power, and making one costs about as
+// much as applying it to a whole canvas: the last few made are kept, so that
+// a paint, or an export's every band, looks its table up instead of making it
+// again. Shared, so that a band still reading a table outlives its eviction.
+std::shared_ptr<const PowerTable> PowerTableOf(int power) {
+  constexpr std::size_t kKept = 8;
+  static std::mutex guard;
+  static std::deque<std::pair<int, std::shared_ptr<const PowerTable>>> kept;
+  {
+    const std::lock_guard lock(guard);
+    for (const auto& [keptPower, table] : kept) {
+      if (keptPower == power) return table;
+    }
+  }
+  auto table = std::make_shared<const PowerTable>(MakePowerTable(power));
+  const std::lock_guard lock(guard);
+  kept.emplace_back(power, table);
+  if (kept.size() > kKept) kept.pop_front();
   return table;
 }
 
@@ -62,10 +87,12 @@ int PoweredChannel(int c, int luminance, int power) {
 }
 
 void ColorPower(PlaneSetView planes, const ColorPowers& powers) {
-  const PowerTable redTable = MakePowerTable(powers.red);
-  const PowerTable greenTable =
-      powers.green == powers.red ? redTable : MakePowerTable(powers.green);
-  const PowerTable blueTable = powers.blue == powers.red ? redTable : MakePowerTable(powers.blue);
+  const std::shared_ptr<const PowerTable> redKept = PowerTableOf(powers.red);
+  const std::shared_ptr<const PowerTable> greenKept = PowerTableOf(powers.green);
+  const std::shared_ptr<const PowerTable> blueKept = PowerTableOf(powers.blue);
+  const PowerTable& redTable = *redKept;
+  const PowerTable& greenTable = *greenKept;
+  const PowerTable& blueTable = *blueKept;
   for (int y = 0; y < planes.Height(); ++y) {
     std::int32_t* blue = planes.blue.Row(y);
     std::int32_t* green = planes.green.Row(y);
