@@ -15,49 +15,27 @@
 #include <vector>
 
 #include "app/photo_export.h"
+#include "bench/camera_export.h"
 #include "bench/jpeg_floor.h"
 #include "bench/side_by_side.h"
 #include "tools/photo_like.h"
 
 namespace {
 
+using korvel::bench::FreshProcessPeakMb;
 using korvel::bench::Report;
 using korvel::bench::TimeRuns;
 using korvel::bench::Timing;
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
-constexpr int kCameraQuality = 95;
 constexpr double kAllowedOverFloor = 1.5;
-constexpr double kAllowedPeakMb = 300;
 
 std::filesystem::path Folder() {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path made = std::filesystem::temp_directory_path() /
-                                 ("korvel-bench-export-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(made);
-    return made;
-  }();
+  static const std::filesystem::path folder = korvel::bench::BenchFolder("korvel-bench-export");
   return folder;
 }
 
-const korvel::bench::JpegBytes& CameraFile() {
-  static const korvel::bench::JpegBytes file = [] {
-    std::vector<std::uint8_t> picture(static_cast<std::size_t>(kWidth) * kHeight * 3);
-    korvel::sample::FillPhotoLikeRgb(picture, kWidth, kHeight);
-    return korvel::bench::PlainJpeg(picture, kWidth, kHeight, kCameraQuality, false);
-  }();
-  return file;
-}
-
 std::filesystem::path CameraPath() {
-  static const std::filesystem::path path = [] {
-    const std::filesystem::path written = Folder() / "camera.jpg";
-    std::ofstream out(written, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(CameraFile().data()),
-              static_cast<std::streamsize>(CameraFile().size()));
-    return written;
-  }();
+  static const std::filesystem::path path = korvel::bench::WriteCameraJpeg(Folder());
   return path;
 }
 
@@ -82,20 +60,6 @@ void FloorFromFileToFile() {
 
 bool Export() {
   return korvel::ExportPhotoFile(CameraPath(), Look(), Folder() / "export.jpg", {}).ok();
-}
-
-// The peak resident memory, in MB, of a fresh process that does the work.
-template <class Work>
-double FreshProcessPeakMb(Work work) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    work();
-    std::_Exit(0);
-  }
-  int status = 0;
-  rusage usage{};
-  ::wait4(child, &status, 0, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void BM_ExportSideBySide(benchmark::State& state) {
@@ -123,7 +87,7 @@ void BM_ExportSideBySide(benchmark::State& state) {
   state.counters["x_allowed"] = kAllowedOverFloor;
   state.counters["floor_peak_MB"] = floorPeak;
   state.counters["export_peak_MB"] = exportPeak;
-  state.counters["peak_allowed_MB"] = kAllowedPeakMb;
+  state.counters["peak_allowed_MB"] = korvel::bench::kAllowedExportPeakMb;
   std::filesystem::remove_all(Folder());
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/photo_export.h"
+#include "bench/camera_export.h"
 #include "bench/jpeg_floor.h"
 #include "bench/side_by_side.h"
 #include "pages/keye/korvel_eye_full.h"
@@ -23,40 +24,18 @@
 
 namespace {
 
+using korvel::bench::FreshProcessPeakMb;
 using korvel::bench::Report;
 using korvel::bench::TimeRuns;
 using korvel::bench::Timing;
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
-constexpr int kCameraQuality = 95;
-constexpr double kAllowedPeakMb = 300;
-
 std::filesystem::path Folder() {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path made = std::filesystem::temp_directory_path() /
-                                 ("korvel-bench-keye-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(made);
-    return made;
-  }();
+  static const std::filesystem::path folder = korvel::bench::BenchFolder("korvel-bench-keye");
   return folder;
 }
 
-std::vector<std::uint8_t> CameraFile() {
-  std::vector<std::uint8_t> picture(static_cast<std::size_t>(kWidth) * kHeight * 3);
-  korvel::sample::FillPhotoLikeRgb(picture, kWidth, kHeight);
-  return korvel::bench::PlainJpeg(picture, kWidth, kHeight, kCameraQuality, false);
-}
-
 std::filesystem::path CameraPath() {
-  static const std::filesystem::path path = [] {
-    const std::filesystem::path written = Folder() / "camera.jpg";
-    const std::vector<std::uint8_t> file = CameraFile();
-    std::ofstream(written, std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.data()),
-               static_cast<std::streamsize>(file.size()));
-    return written;
-  }();
+  static const std::filesystem::path path = korvel::bench::WriteCameraJpeg(Folder());
   return path;
 }
 
@@ -84,19 +63,6 @@ bool WithPass() {
 }
 bool WithoutPass() {
   return Export({}, "plain.jpg");
-}
-
-template <class Work>
-double FreshProcessPeakMb(Work work) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    work();
-    std::_Exit(0);
-  }
-  int status = 0;
-  rusage usage{};
-  ::wait4(child, &status, 0, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void BM_KeyeExportSideBySide(benchmark::State& state) {
@@ -132,7 +98,7 @@ void BM_KeyeExportSideBySide(benchmark::State& state) {
   state.counters["x_with_over_without"] = keye.median / plain.median;
   state.counters["without_peak_MB"] = plainPeak;
   state.counters["with_peak_MB"] = keyePeak;
-  state.counters["peak_allowed_MB"] = kAllowedPeakMb;
+  state.counters["peak_allowed_MB"] = korvel::bench::kAllowedExportPeakMb;
   std::filesystem::remove_all(Folder());
 }
 
