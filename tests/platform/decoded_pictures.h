@@ -20,6 +20,15 @@ inline constexpr ColorRef kQuadrantGreen = Rgb(30, 200, 40);
 inline constexpr ColorRef kQuadrantBlue = Rgb(30, 40, 210);
 inline constexpr ColorRef kQuadrantYellow = Rgb(230, 220, 40);
 
+// The colour at (x, y) of a picture of four flat quadrants, as stored: red,
+// green on top; blue, yellow below.
+inline ColorRef QuadrantColour(int x, int y, int width, int height) {
+  const bool right = x >= width / 2;
+  const bool bottom = y >= height / 2;
+  return bottom ? (right ? kQuadrantYellow : kQuadrantBlue)
+                : (right ? kQuadrantGreen : kQuadrantRed);
+}
+
 // Colour in the form the Dib holds it.
 inline Colour ColourOf(ColorRef c) {
   return {static_cast<std::uint8_t>(BlueOf(c)), static_cast<std::uint8_t>(GreenOf(c)),

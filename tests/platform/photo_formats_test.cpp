@@ -40,11 +40,7 @@ constexpr ColorRef kYellow = testing::kQuadrantYellow;
 
 // Four flat quadrants, as stored: red, green on top; blue, yellow below.
 testing::PhotoColor Quadrants(int width, int height) {
-  return [width, height](int x, int y) {
-    const bool right = x >= width / 2;
-    const bool bottom = y >= height / 2;
-    return bottom ? (right ? kYellow : kBlue) : (right ? kGreen : kRed);
-  };
+  return [width, height](int x, int y) { return testing::QuadrantColour(x, y, width, height); };
 }
 
 // The quadrants' colours at the upright picture's four corners' insides.

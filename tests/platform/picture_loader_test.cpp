@@ -33,12 +33,6 @@ constexpr ColorRef kGreen = testing::kQuadrantGreen;
 constexpr ColorRef kBlue = testing::kQuadrantBlue;
 constexpr ColorRef kYellow = testing::kQuadrantYellow;
 
-ColorRef Quadrants(int x, int y, int width, int height) {
-  const bool right = x >= width / 2;
-  const bool bottom = y >= height / 2;
-  return bottom ? (right ? kYellow : kBlue) : (right ? kGreen : kRed);
-}
-
 struct OrientationCase {
   int orientation;
   // Which stored quadrant shows at the upright top-left, top-right,
@@ -60,7 +54,8 @@ TEST_P(JpegOrientations, ShowUpright) {
   options.orientation = c.orientation;
   options.littleEndianExif = c.orientation % 2 == 0;
   const Bytes file = testing::EncodeJpeg(
-      kWidth, kHeight, [](int x, int y) { return Quadrants(x, y, kWidth, kHeight); }, options);
+      kWidth, kHeight, [](int x, int y) { return testing::QuadrantColour(x, y, kWidth, kHeight); },
+      options);
   const DecodedPicture picture = Decoded(file);
   const bool turned = c.orientation >= 5;
   ASSERT_EQ(picture.storedWidth, turned ? kHeight : kWidth);
