@@ -20,24 +20,13 @@
 #include "pages/filter/light_core.h"
 #include "platform/picture_formats.h"
 #include "tests/support/app_session.h"
+#include "tests/support/exported_pictures.h"
 #include "tests/support/photo_files.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_pictures.h"
 
 namespace korvel::testing {
 namespace {
-
-std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-Dib Decoded(const std::filesystem::path& path) {
-  const std::vector<std::uint8_t> bytes = FileBytes(path);
-  Result<FullSizePicture> picture = DecodeFullSizePicture(bytes);
-  EXPECT_TRUE(picture.ok()) << picture.error();
-  return picture ? std::move(picture.value().upright) : Dib{};
-}
 
 // The picture's pixels with the pages' own transforms run over it whole.
 Dib TransformedWhole(const Dib& picture) {
@@ -86,7 +75,7 @@ TEST(FullSizeExport, BandsOfAnyPictureEqualTheTransformsOverTheWhole) {
   TempFolder folder;
   const std::filesystem::path input = folder / "photo.png";
   WriteBytes(input.string(), EncodeRgbPng(37, 150, Varied));
-  const Dib expected = TransformedWhole(Decoded(input));
+  const Dib expected = TransformedWhole(DecodedExport(input));
   for (const int threads : {0, 1})
     for (const ExportType type : {ExportType::Png, ExportType::Bmp}) {
       const std::filesystem::path output =
@@ -94,7 +83,7 @@ TEST(FullSizeExport, BandsOfAnyPictureEqualTheTransformsOverTheWhole) {
       const Result<void> written =
           ExportPhotoFile(input, ThreeStepLook(), output, {.type = type, .threads = threads});
       ASSERT_TRUE(written.ok()) << written.error() << " on " << threads << " threads";
-      const Dib got = Decoded(output);
+      const Dib got = DecodedExport(output);
       ASSERT_EQ(got.width, 37);
       ASSERT_EQ(got.height, 150);
       for (int y = 0; y < 150; ++y) {
@@ -176,7 +165,7 @@ TEST_F(ShownPictureFixture,
       });
   ASSERT_TRUE(written.ok()) << written.error();
   EXPECT_EQ(lastDone, total);
-  const std::vector<std::uint8_t> full = FileBytes(output);
+  const std::vector<std::uint8_t> full = WholeFile(output);
   const std::vector<std::uint8_t> canvas = CanvasSave();
   ASSERT_EQ(full.size(), canvas.size());
   // The canvas shows the picture's last column and bottom row as margin
@@ -210,7 +199,7 @@ TEST_F(ShownPictureFixture, TheRecipeBesideThePictureMakesTheSameFileThroughTheB
   const Result<void> batch =
       ExportPhotoFile(original, recipe.value(), again, {.type = ExportType::Png});
   ASSERT_TRUE(batch.ok()) << batch.error();
-  EXPECT_EQ(FileBytes(again), FileBytes(output));
+  EXPECT_EQ(WholeFile(again), WholeFile(output));
 }
 
 TEST_F(ShownPictureFixture, AnOriginalChangedSinceItWasOpenedIsNamedAndNothingIsWritten) {
@@ -268,37 +257,11 @@ struct FittedCase {
   const char* look;
 };
 
-// Mean absolute difference per channel (blue, green, red) and the 99th
-// percentile over all channels, the canvas's whitened last column and
-// bottom row left out.
-struct Fidelity {
-  double mean[3] = {0, 0, 0};
-  double p99 = 0;
-};
-
+// The full size averaged down to the canvas's 960 x 640, the canvas's
+// whitened last column and bottom row left out.
 Fidelity AveragedDownAgainstCanvas(const Dib& full, const PlaneSet& work) {
-  constexpr int kWidth = 959, kHeight = 639;
-  std::vector<double> differences;
-  differences.reserve(static_cast<std::size_t>(kWidth) * kHeight * 3);
-  Fidelity f;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const std::size_t index = static_cast<std::size_t>(kCanvasHeight - 1 - y) * kCanvasWidth + x;
-      for (int c = 0; c < 3; ++c) {
-        int block = 0;
-        for (int dy = 0; dy < 2; ++dy) {
-          for (int dx = 0; dx < 2; ++dx) block += full.ScreenRow(2 * y + dy)[(2 * x + dx) * 3 + c];
-        }
-        const double difference = std::abs(block / 4.0 - (work.Channel(c)[index] & 0xff));
-        f.mean[c] += difference;
-        differences.push_back(difference);
-      }
-    }
-  }
-  for (double& m : f.mean) m /= static_cast<double>(kWidth) * kHeight;
-  std::sort(differences.begin(), differences.end());
-  f.p99 = differences[differences.size() * 99 / 100];
-  return f;
+  const Dib save = CanvasPicture(work, 960, 640);
+  return ResampledAgainst(BroughtTo(full, save), save, {0, 0, 959, 639});
 }
 
 TEST(FittedFullSize, AveragedDownItIsCloseToTheCanvasSave) {
@@ -324,7 +287,7 @@ TEST(FittedFullSize, AveragedDownItIsCloseToTheCanvasSave) {
     ASSERT_EQ(offer.width, 1920);
     const std::filesystem::path output = folder / "full.png";
     ASSERT_TRUE(session.app.FullSize().Export(output, {.type = ExportType::Png}, {}).ok());
-    const Fidelity f = AveragedDownAgainstCanvas(Decoded(output), session.app.Planes().work);
+    const Fidelity f = AveragedDownAgainstCanvas(DecodedExport(output), session.app.Planes().work);
     std::printf("%s, 1920 x 1280 fitted to 960 x 640: mean %.3f %.3f %.3f (b g r), 99th %.2f\n",
                 c.look, f.mean[0], f.mean[1], f.mean[2], f.p99);
     for (int channel = 0; channel < 3; ++channel) {

@@ -22,15 +22,6 @@
 namespace korvel::testing {
 namespace {
 
-void WritePhotoLike(const std::filesystem::path& path, int width, int height) {
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
-  sample::FillPhotoLikeRgb(rgb, width, height);
-  WriteBytes(path.string(), EncodeRgbPng(width, height, [&](int x, int y) {
-               const std::uint8_t* p = rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
-               return Rgb(p[0], p[1], p[2]);
-             }));
-}
-
 // The canvas-size save of the state on show, as the picture it writes.
 Dib CanvasSave(AppSession& session, const std::filesystem::path& path) {
   const SharedState& s = session.Shared();
@@ -98,7 +89,7 @@ const Look kLooks[] = {
 void ExpectCloseAtSize(int width, int height) {
   TempFolder folder;
   const std::filesystem::path original = folder / "photo.png";
-  WritePhotoLike(original, width, height);
+  WritePhotoLikePng(original, width, height);
   for (const Look& look : kLooks) {
     AppSession session;
     session.Start(original.string());

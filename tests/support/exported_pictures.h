@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "app/band_export.h"
+#include "image/planes.h"
 #include "image/recipe_transform.h"
 #include "platform/picture_formats.h"
+#include "tests/support/photo_files.h"
+#include "tools/photo_like.h"
 
 namespace korvel::testing {
 
@@ -36,6 +39,31 @@ inline Dib DecodedExport(const std::filesystem::path& path) {
   Result<FullSizePicture> picture = DecodeFullSizePicture(WholeFile(path));
   EXPECT_TRUE(picture.ok()) << path << ": " << picture.error();
   return picture ? std::move(picture.value().upright) : Dib{};
+}
+
+// A camera-like photograph of the size given, written as a PNG.
+inline void WritePhotoLikePng(const std::filesystem::path& path, int width, int height) {
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+  sample::FillPhotoLikeRgb(rgb, width, height);
+  WriteBytes(path.string(), EncodeRgbPng(width, height, [&](int x, int y) {
+               const std::uint8_t* p = rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
+               return Rgb(p[0], p[1], p[2]);
+             }));
+}
+
+// The top-left width x height pixels of the canvas's planes, as a canvas
+// save of a picture of that size holds them.
+inline Dib CanvasPicture(const PlaneSet& work, int width, int height) {
+  Dib picture = Dib::Create(width, height);
+  for (int y = 0; y < height; ++y) {
+    const std::size_t row = static_cast<std::size_t>(kCanvasHeight - 1 - y) * kCanvasWidth;
+    for (int x = 0; x < width; ++x) {
+      for (int c = 0; c < 3; ++c) {
+        picture.ScreenRow(y)[x * 3 + c] = static_cast<std::uint8_t>(work.Channel(c)[row + x]);
+      }
+    }
+  }
+  return picture;
 }
 
 // Channel c (0 blue, 1 green, 2 red) of pixel (x, y), y from the top.
