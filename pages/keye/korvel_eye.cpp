@@ -19,7 +19,7 @@ namespace {
 // Rows per task of a pass: small enough that the threads finish together and
 // the progress follows closely, large enough that handing out a band costs
 // nothing next to computing it.
-constexpr int kBandRows = 16;
+constexpr int kBandRows = kMaxBandLines;
 // Rows per task of the snapshot copy.
 constexpr int kCopyRows = 32;
 
@@ -67,6 +67,31 @@ void ComputeRow(ImagePlanes& planes, int width, int height, const KorvelEyeKerne
   if (h < y && y < height - h) {
     LineSums sums;
     for (int c = 0; c < 3; ++c) WindowSums(planes.saved.Channel(c), y, kernel, bytePlanes, sums[c]);
+    MixLine(planes, y, h + 1, width - h, sums, signals, kernel, bytePlanes);
+  }
+}
+
+// The lines top down to bottom of a band; on byte planes with the page's
+// window, the column sums of the whole band first (see PageBandColumns).
+void ComputeBand(ImagePlanes& planes, int width, int height, const KorvelEyeKernel& kernel, int top,
+                 int bottom, const LineSignals& signals, bool bytePlanes) {
+  const int h = kernel.half;
+  const int firstLine = std::max(bottom, h + 1);
+  const int lastLine = std::min(top, height - h - 1);
+  if (firstLine > lastLine) return;
+  if (!PageBandSumsApply(kernel, bytePlanes)) {
+    for (int y = lastLine; y >= firstLine; --y) {
+      ComputeRow(planes, width, height, kernel, y, signals, bytePlanes);
+    }
+    return;
+  }
+  std::array<BandColumns, 3> columns;
+  for (int c = 0; c < 3; ++c)
+    PageBandColumns(planes.saved.Channel(c), lastLine, firstLine, columns[c]);
+  for (int y = lastLine; y >= firstLine; --y) {
+    LineSums sums;
+    for (int c = 0; c < 3; ++c)
+      PageWindowSumsFromColumns(columns[c], lastLine - y, kernel, sums[c]);
     MixLine(planes, y, h + 1, width - h, sums, signals, kernel, bytePlanes);
   }
 }
@@ -176,9 +201,8 @@ void KorvelEyePass(ImagePlanes& planes, int width, int height, int n,
       bands,
       [&](int band) {
         const int top = BandReporter::BandTop(height, band);
-        for (int y = top; y >= BandReporter::BandBottom(top); --y) {
-          ComputeRow(planes, width, height, kernel, y, signals, bytePlanes);
-        }
+        ComputeBand(planes, width, height, kernel, top, BandReporter::BandBottom(top), signals,
+                    bytePlanes);
         reporter.Finished(band);
       },
       [&] { reporter.ReportFinishedLines(); });

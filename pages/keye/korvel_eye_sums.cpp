@@ -31,6 +31,10 @@ constexpr int kPad = kMaxKorvelEyeWindow / 2;
 using PaddedColumns = std::array<double, kCanvasWidth + 2 * kPad>;
 // The window size of the page, with its taps unrolled at compile time.
 constexpr int kPageHalf = 8;
+// Columns per strip of the band column sums: the 30 rows a band's lines read
+// of one strip take a sixth of a typical nearest cache.
+constexpr int kColumnStrip = 64;
+static_assert(kCanvasWidth % kColumnStrip == 0);
 
 // The column sum at x: P(x, y) + sum over k = 1..h-1 of u[h + k] * (P(x, y - k) +
 // P(x, y + k)); the profile is symmetric and 1 at the centre. weight[k] = u[h + k].
@@ -85,6 +89,32 @@ void PageWindowSums(const std::int32_t* centre, const double* weight, bool byteP
   for (int x = 0; x < kCanvasWidth; ++x) sums[x] = RowAt(columns, weight, x, kTaps);
 }
 
+// The byte column sums of consecutive lines, strip by strip: a strip's rows
+// under the window stay in the nearest cache while every line of the band
+// reads them, where a whole line's rows do not fit there and each line would
+// fetch all fifteen again.
+KORVEL_EXACT_VECTOR_CLONES
+void PageByteColumnStrips(const std::int32_t* topCentre, int lines, std::int32_t* __restrict out) {
+  constexpr auto kTaps = std::make_index_sequence<kPageHalf - 1>{};
+  for (int strip = 0; strip < kCanvasWidth; strip += kColumnStrip) {
+    for (int line = 0; line < lines; ++line) {
+      const std::int32_t* centre = topCentre - static_cast<std::ptrdiff_t>(line) * kCanvasWidth;
+      std::int32_t* columns = out + static_cast<std::ptrdiff_t>(line) * kCanvasWidth;
+      for (int x = strip; x < strip + kColumnStrip; ++x)
+        columns[x] = ByteColumnAt(centre, x, kTaps);
+    }
+  }
+}
+
+KORVEL_EXACT_VECTOR_CLONES
+void PageRowFromColumns(const std::int32_t* byteColumns, const double* weight,
+                        double* __restrict columns, double* __restrict sums) {
+  constexpr auto kTaps = std::make_index_sequence<kPageHalf - 1>{};
+  constexpr double kUnit = 0x1p-18;
+  for (int x = 0; x < kCanvasWidth; ++x) columns[x] = byteColumns[x] * kUnit;
+  for (int x = 0; x < kCanvasWidth; ++x) sums[x] = RowAt(columns, weight, x, kTaps);
+}
+
 // Any window size: one sweep over the line per tap.
 KORVEL_VECTOR_CLONES
 void AnyWindowSums(const std::int32_t* centre, const double* weight, int half,
@@ -120,6 +150,24 @@ void WindowSums(const ChannelPlane& plane, int y, const KorvelEyeKernel& kernel,
   } else {
     AnyWindowSums(centre, weight, kernel.half, columns.data() + kPad, sums.data());
   }
+}
+
+bool PageBandSumsApply(const KorvelEyeKernel& kernel, bool bytePlanes) {
+  return bytePlanes && kernel.half == kPageHalf;
+}
+
+void PageBandColumns(const ChannelPlane& plane, int top, int bottom, BandColumns& columns) {
+  PageByteColumnStrips(plane.data() + static_cast<std::ptrdiff_t>(top) * kCanvasWidth,
+                       top - bottom + 1, columns.data());
+}
+
+void PageWindowSumsFromColumns(const BandColumns& columns, int line, const KorvelEyeKernel& kernel,
+                               LineWindowSums& sums) {
+  PaddedColumns padded;
+  std::fill_n(padded.begin() + (kPad - kPageHalf), kPageHalf, 0.0);
+  std::fill_n(padded.end() - kPad, kPageHalf, 0.0);
+  PageRowFromColumns(columns.data() + static_cast<std::ptrdiff_t>(line) * kCanvasWidth,
+                     kernel.profile.data() + kernel.half, padded.data() + kPad, sums.data());
 }
 
 }  // namespace korvel
