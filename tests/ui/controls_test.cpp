@@ -105,7 +105,8 @@ struct PaintFixture : ::testing::Test {
   Dib canvas = Dib::Create(kCanvasWidth, kCanvasHeight);
   const Dib picture;
   LabelTextBuffer labels;
-  PagePaint paint{harness.context, painter, canvas, picture, labels};
+  WorkerPool workers{1};
+  PagePaint paint{harness.context, painter, canvas, picture, labels, workers};
 
   std::vector<int> Drawn(DrawPhase step) {
     harness.page.drawn.clear();
@@ -155,7 +156,8 @@ TEST_F(ClickFixture, FramedLabelsFitTheirTextAndLeaveTheFontToTheNextLabel) {
   Dib canvas = Dib::Create(kCanvasWidth, kCanvasHeight);
   const Dib picture;
   LabelTextBuffer labels;
-  PagePaint paint{harness.context, painter, canvas, picture, labels};
+  WorkerPool workers{1};
+  PagePaint paint{harness.context, painter, canvas, picture, labels, workers};
   DrawRows<Clicks>(paint, clicks, kTightRows, DrawPhase::BeforeCanvas);
   const std::vector<FontSpec> expected = {
       {FaceKind::System, 11},  // raised: one pixel smaller
