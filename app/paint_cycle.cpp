@@ -222,7 +222,7 @@ void KorvelApplication::PaintCycle(WindowHost& host) {
   }
   WriteRequestedKeeps(host);
   if (const PageEntry* page = FindPage(s.PageId)) {
-    PagePaint paint{ContextFor(host), painter, canvas_, *picture, labels_, workers_};
+    PagePaint paint{ContextFor(host), painter, canvas_, *picture, labels_};
     page->paint(paint, state_);
   }
   host.EndPaint();

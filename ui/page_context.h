@@ -9,7 +9,6 @@
 #include "platform/dib.h"
 #include "platform/painter.h"
 #include "platform/window_host.h"
-#include "platform/worker_pool.h"
 #include "ui/full_size_export.h"
 #include "ui/layout.h"
 #include "ui/page_tab.h"
@@ -72,7 +71,6 @@ struct PagePaint : PageContext {
   Dib& canvas;         // CanvasBitmap, 960 x 672, bottom-up
   const Dib& picture;  // the top-left of the loaded picture
   LabelTextBuffer& labels;
-  WorkerPool& workers;  // the program's threads, for a long transform
 
   Language language() const { return shared.UiLanguage; }
   CanvasBytes CanvasPixels() { return CanvasBytes(canvas.bytes.data(), kCanvasBytes); }

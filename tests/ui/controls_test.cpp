@@ -105,8 +105,7 @@ struct PaintFixture : ::testing::Test {
   Dib canvas = Dib::Create(kCanvasWidth, kCanvasHeight);
   const Dib picture;
   LabelTextBuffer labels;
-  WorkerPool workers{1};
-  PagePaint paint{harness.context, painter, canvas, picture, labels, workers};
+  PagePaint paint{harness.context, painter, canvas, picture, labels};
 
   std::vector<int> Drawn(DrawPhase step) {
     harness.page.drawn.clear();
@@ -156,8 +155,7 @@ TEST_F(ClickFixture, FramedLabelsFitTheirTextAndLeaveTheFontToTheNextLabel) {
   Dib canvas = Dib::Create(kCanvasWidth, kCanvasHeight);
   const Dib picture;
   LabelTextBuffer labels;
-  WorkerPool workers{1};
-  PagePaint paint{harness.context, painter, canvas, picture, labels, workers};
+  PagePaint paint{harness.context, painter, canvas, picture, labels};
   DrawRows<Clicks>(paint, clicks, kTightRows, DrawPhase::BeforeCanvas);
   const std::vector<FontSpec> expected = {
       {FaceKind::System, 11},  // raised: one pixel smaller
