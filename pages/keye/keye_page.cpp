@@ -264,10 +264,10 @@ void RunPass(PagePaint& paint, const KeyePageState& keye) {
   // What the pass reads around the picture, before it rewrites the planes.
   const KorvelEyeCanvas canvas = CanvasOfPass(paint.planes);
   PassProgress progress(paint, keye);
-  // On the calling thread alone: the pass takes a few milliseconds, and
-  // shared with another core it costs a fifth more processor time, spent on
-  // rows travelling between the cores' caches, to save about a millisecond
-  // of waiting that nobody sees.
+  // On the calling thread alone: there the pass takes a few milliseconds and
+  // the click still answers within a frame, while shared with another core
+  // it costs a fifth to a third more processor time in all, to save one or
+  // two milliseconds of waiting that nobody sees.
   KorvelEyePass(paint.planes, kCanvasWidth, kCanvasHeight, kWindowSize, settings, &progress);
   progress.Finish();
   paint.planes.histories.Step(KorvelEyeStep(settings, canvas));
