@@ -186,6 +186,9 @@ void KorvelEyePass(ImagePlanes& planes, int width, int height, int n,
   const KorvelEyeKernel kernel = BuildKorvelEyeKernel(n, settings.limitLevel);
   const LineSignals signals = SignalsFor(settings, kernel.gain);
   const bool bytePlanes = SnapshotAndCheckBytes(planes, width, height, pool, progress);
+  // The snapshot is the picture as it was, and carries its history along as
+  // every copy between the plane sets does.
+  planes.histories.saved = planes.histories.work;
   // The line just above the picture whitens the whole frame. No line writes a
   // frame cell after that, and every line only whitens the frame, so the frame
   // is white after every line, as after the line routine, without being

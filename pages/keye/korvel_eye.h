@@ -46,8 +46,9 @@ class KorvelEyeProgress {
 void KorvelEyeLine(ImagePlanes& planes, int width, int height, int n, int y,
                    const KorvelEyeSettings& settings);
 
-// Snapshots the work planes into the saved planes, then runs the lines from
-// y = height (just above the picture: frame only) down to 0, reporting each one.
+// Snapshots the work planes, with their history, into the saved planes, then
+// runs the lines from y = height (just above the picture: frame only) down to
+// 0, reporting each one.
 // The rows are shared out in bands over the pool's threads; the result does not
 // depend on how many there are. progress may be null.
 void KorvelEyePass(ImagePlanes& planes, int width, int height, int n,

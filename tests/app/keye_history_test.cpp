@@ -84,6 +84,19 @@ TEST_F(KeyeHistoryFixture, EachPassIsRecordedAndTheResetTakesThemBack) {
   EXPECT_TRUE(session.app.FullSize().Offer().available);
 }
 
+// A pass first takes the picture as it was into the snapshot that other pages
+// start again from, and the snapshot's history must come with it: the Dyeing
+// page reached through Gamon starts from the snapshot, and a full-size save
+// there must be made from the picture it shows.
+TEST_F(KeyeHistoryFixture, ThePassSnapshotCarriesThePicturesHistory) {
+  session.OpenPage(kPageKeye);
+  session.Click(kLight.x, kLight.y);
+  const History beforeSecondPass = WorkHistory();
+  session.Click(kDark.x, kDark.y);
+  EXPECT_EQ(session.app.Planes().histories.saved, beforeSecondPass);
+  EXPECT_NE(WorkHistory(), beforeSecondPass);
+}
+
 // The Fruit page's lowest contrast greys the white canvas around the
 // picture, which the pass reads at the picture's edges; Both reads the
 // medians the Fruit page left. At the picture's own size the full-size save
