@@ -61,18 +61,9 @@ void WhitenFrame(PlaneSet& work, int width, int height, int h, int firstRow, int
   }
 }
 
-void ComputeRow(ImagePlanes& planes, int width, int height, const KorvelEyeKernel& kernel, int y,
-                const LineSignals& signals, bool bytePlanes) {
-  const int h = kernel.half;
-  if (h < y && y < height - h) {
-    LineSums sums;
-    for (int c = 0; c < 3; ++c) WindowSums(planes.saved.Channel(c), y, kernel, bytePlanes, sums[c]);
-    MixLine(planes, y, h + 1, width - h, sums, signals, kernel, bytePlanes);
-  }
-}
-
-// The lines top down to bottom of a band; on byte planes with the page's
-// window, the column sums of the whole band first (see PageBandColumns).
+// The lines top down to bottom of a band (only those h < y < height - h are
+// computed); on byte planes with the page's window, the column sums of the
+// whole band first (see PageBandColumns), otherwise line by line.
 void ComputeBand(ImagePlanes& planes, int width, int height, const KorvelEyeKernel& kernel, int top,
                  int bottom, const LineSignals& signals, bool bytePlanes) {
   const int h = kernel.half;
@@ -81,7 +72,9 @@ void ComputeBand(ImagePlanes& planes, int width, int height, const KorvelEyeKern
   if (firstLine > lastLine) return;
   if (!PageBandSumsApply(kernel, bytePlanes)) {
     for (int y = lastLine; y >= firstLine; --y) {
-      ComputeRow(planes, width, height, kernel, y, signals, bytePlanes);
+      LineSums sums;
+      for (int c = 0; c < 3; ++c) WindowSums(planes.saved.Channel(c), y, kernel, sums[c]);
+      MixLine(planes, y, h + 1, width - h, sums, signals, kernel, bytePlanes);
     }
     return;
   }
@@ -176,7 +169,7 @@ void KorvelEyeLine(ImagePlanes& planes, int width, int height, int n, int y,
   const int h = kernel.half;
   const bool bytePlanes =
       h < y && y < height - h && RowsAreBytes(planes.saved, y - h + 1, y + h - 1);
-  ComputeRow(planes, width, height, kernel, y, SignalsFor(settings, kernel.gain), bytePlanes);
+  ComputeBand(planes, width, height, kernel, y, y, SignalsFor(settings, kernel.gain), bytePlanes);
   WhitenFrame(planes.work, width, height, h, 0, height - 1);
 }
 

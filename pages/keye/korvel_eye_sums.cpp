@@ -77,15 +77,10 @@ KORVEL_LOOP_HELPER std::int32_t ByteColumnAt(const std::int32_t* centre, int x,
 
 // Exact for n = 16 (see above), so the contracting AVX-512 clone is safe here.
 KORVEL_EXACT_VECTOR_CLONES
-void PageWindowSums(const std::int32_t* centre, const double* weight, bool bytePlanes,
-                    double* __restrict columns, double* __restrict sums) {
+void PageWindowSums(const std::int32_t* centre, const double* weight, double* __restrict columns,
+                    double* __restrict sums) {
   constexpr auto kTaps = std::make_index_sequence<kPageHalf - 1>{};
-  if (bytePlanes) {
-    constexpr double kUnit = 0x1p-18;
-    for (int x = 0; x < kCanvasWidth; ++x) columns[x] = ByteColumnAt(centre, x, kTaps) * kUnit;
-  } else {
-    for (int x = 0; x < kCanvasWidth; ++x) columns[x] = ColumnAt(centre, weight, x, kTaps);
-  }
+  for (int x = 0; x < kCanvasWidth; ++x) columns[x] = ColumnAt(centre, weight, x, kTaps);
   for (int x = 0; x < kCanvasWidth; ++x) sums[x] = RowAt(columns, weight, x, kTaps);
 }
 
@@ -135,7 +130,7 @@ void AnyWindowSums(const std::int32_t* centre, const double* weight, int half,
 
 }  // namespace
 
-void WindowSums(const ChannelPlane& plane, int y, const KorvelEyeKernel& kernel, bool bytePlanes,
+void WindowSums(const ChannelPlane& plane, int y, const KorvelEyeKernel& kernel,
                 LineWindowSums& sums) {
   PaddedColumns columns;
   // The pads only feed columns that are never computed; zero the h cells next
@@ -146,7 +141,7 @@ void WindowSums(const ChannelPlane& plane, int y, const KorvelEyeKernel& kernel,
   const std::int32_t* centre = plane.data() + static_cast<std::ptrdiff_t>(y) * kCanvasWidth;
   const double* weight = kernel.profile.data() + kernel.half;
   if (kernel.half == kPageHalf) {
-    PageWindowSums(centre, weight, bytePlanes, columns.data() + kPad, sums.data());
+    PageWindowSums(centre, weight, columns.data() + kPad, sums.data());
   } else {
     AnyWindowSums(centre, weight, kernel.half, columns.data() + kPad, sums.data());
   }

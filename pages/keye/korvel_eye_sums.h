@@ -12,10 +12,9 @@ namespace korvel {
 using LineWindowSums = std::array<double, kCanvasWidth>;
 
 // sums[x] = sum over the window of u[i] * u[j] * P(x - h + j, y - h + i) for
-// plane values P (the raw values, not yet turned into a signal). Needs rows
-// y - h + 1 .. y + h - 1 inside the plane; bytePlanes promises that all their
-// values, across the whole canvas width, are 0..255.
-void WindowSums(const ChannelPlane& plane, int y, const KorvelEyeKernel& kernel, bool bytePlanes,
+// plane values P (the raw values, not yet turned into a signal), of any
+// 32-bit values. Needs rows y - h + 1 .. y + h - 1 inside the plane.
+void WindowSums(const ChannelPlane& plane, int y, const KorvelEyeKernel& kernel,
                 LineWindowSums& sums);
 
 // The page's own window (n = 16) on byte planes, a band of lines at a time:
